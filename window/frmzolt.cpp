@@ -1,0 +1,278 @@
+#include "frmzolt.h"
+
+#include "bereken.h"
+#include "bochtmaten.h"
+#include "getallen.h"
+#include "getaltekst.h"
+#include "meldingen.h"
+#include "printen.h"
+#include "ui_frmzolt.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+using versleping::Fout;
+using versleping::Werkwaarden;
+
+namespace {
+
+QPixmap schets(qreal pixelVerhouding)
+{
+    QSvgRenderer tekening(QStringLiteral(":/schets.svg"));
+    const QSize formaat(363, 434);
+    QPixmap beeld(formaat * pixelVerhouding);
+    beeld.setDevicePixelRatio(pixelVerhouding);
+    beeld.fill(Qt::white);
+    QPainter painter(&beeld);
+    tekening.render(&painter, QRectF(QPointF(0, 0), formaat));
+    return beeld;
+}
+
+QIcon icoon()
+{
+    QIcon icoon;
+    for (const int maat : {16, 32, 48})
+        icoon.addFile(QStringLiteral(":/icoon-%1.png").arg(maat), QSize(maat, maat));
+    return icoon;
+}
+
+} // namespace
+
+frmZolt::frmZolt(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmZolt>())
+{
+    ui->setupUi(this);
+    richtIn();
+    verbind();
+    Form_Load();
+}
+
+frmZolt::~frmZolt() = default;
+
+void frmZolt::richtIn()
+{
+    setFixedSize(size());
+    setWindowIcon(icoon());
+    // The places of the controls were laid out for a narrow 8.25 pt sans
+    // serif; the toolkit's wider default would cut the labels short.
+    QFont standaard(QStringLiteral("Liberation Sans"));
+    standaard.setPointSizeF(8.25);
+    setFont(standaard);
+    QFont noot(QStringLiteral("Times New Roman"));
+    noot.setPointSizeF(8.25);
+    ui->Label17->setFont(noot);
+    ui->Label9->setFont(noot);
+    ui->Picture1->setPixmap(schets(devicePixelRatioF()));
+}
+
+void frmZolt::verbind()
+{
+    connect(ui->cmbHoek, &Keuzelijst::gekozen, this, &frmZolt::cmbHoek_Click);
+    connect(ui->cmbHoek2, &Keuzelijst::gekozen, this, &frmZolt::cmbHoek2_Click);
+    connect(ui->cmbDiameter2, &Keuzelijst::gekozen, this, &frmZolt::cmbDiameter2_Click);
+    connect(ui->cmdBereken, &QPushButton::clicked, this, &frmZolt::cmdBereken_Click);
+    connect(ui->cmdBereken2, &QPushButton::clicked, this, &frmZolt::cmdBereken2_Click);
+    connect(ui->cmdPrinten, &QPushButton::clicked, this, &frmZolt::cmdPrinten_Click);
+    connect(ui->cmdAfsluiten, &QPushButton::clicked, this, &frmZolt::cmdAfsluiten_Click);
+}
+
+void frmZolt::Form_Load()
+{
+    ui->cmbDiameter->setEnabled(false);
+    ui->cmbDiameter2->setEnabled(false);
+    for (Keuzelijst *lijst : {ui->cmbHoek, ui->cmbHoek2})
+        for (const char *hoek : {"15", "30", "45"})
+            lijst->voegToe(QString::fromLatin1(hoek));
+    for (int i = 0; i <= 10; ++i)
+        for (Keuzelijst *lijst : {ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
+            lijst->voegToe(QString::number(i));
+
+    move(screen()->availableGeometry().center() - rect().center());
+    show();
+    ui->cmbHoek->setFocus();
+}
+
+void frmZolt::cmbHoek_Click()
+{
+    const QString hoek = ui->cmbHoek->currentText();
+    m_waarden.Hoek = naarGetal(hoek);
+    VulDiameters(ui->cmbDiameter, hoek);
+    ui->cmbDiameter->setEnabled(true);
+}
+
+void frmZolt::cmbHoek2_Click()
+{
+    const QString hoek = ui->cmbHoek2->currentText();
+    // Bereken reads the angle again from the list's text, typed or picked.
+    if (const auto getal = naarGetal(hoek))
+        m_waarden.Hoek2 = *getal;
+    VulDiameters(ui->cmbDiameter2, hoek);
+    ui->cmbDiameter2->setEnabled(true);
+}
+
+void frmZolt::cmbDiameter2_Click()
+{
+    // A diameter counts only when Bereken is pressed.
+}
+
+void frmZolt::VulDiameters(Keuzelijst *lijst, const QString &hoek)
+{
+    static const QStringList smal{"125", "150", "175", "200", "250"};
+    static const QStringList alle = smal + QStringList{"300", "350", "400", "450"};
+    const QStringList *diameters = nullptr;
+    if (hoek == QLatin1String("15"))
+        diameters = &smal;
+    else if (hoek == QLatin1String("30") || hoek == QLatin1String("45"))
+        diameters = &alle;
+    if (!diameters)
+        return;
+    lijst->leeg();
+    for (const QString &diameter : *diameters)
+        lijst->voegToe(diameter);
+}
+
+void frmZolt::cmdBereken_Click()
+{
+    if (ui->cmbHoek->currentText().isEmpty())
+        return toonMelding(this, QStringLiteral("Hoek invoeren"));
+    if (ui->cmbDiameter->currentText().isEmpty())
+        return toonMelding(this, QStringLiteral("Diameter invoeren"));
+    if (ui->txtHorVersleping->text().isEmpty())
+        return toonMelding(this, QStringLiteral("Versleping invoeren"));
+
+    // Worked on a copy, so that a refusal leaves every value as it was.
+    Werkwaarden w = m_waarden;
+    if (!leesInvoerBoven(w))
+        return;
+    if (!w.Hoek)
+        return toonMelding(this, meldingVoor(Fout::GeenHoek));
+    // A diameter the range does not have at this angle: nothing to show.
+    if (!versleping::BochtMaten(w.Diameter, *w.Hoek, w))
+        return;
+    if (const Fout fout = versleping::Bereken(w); fout != Fout::Geen)
+        return toonMelding(this, meldingVoor(fout));
+    m_waarden = w;
+    toonBoven();
+}
+
+void frmZolt::cmdBereken2_Click()
+{
+    if (ui->cmbHoek2->currentText().isEmpty())
+        return toonMelding(this, QStringLiteral("Hoek invoeren"));
+    if (ui->cmbDiameter2->currentText().isEmpty())
+        return toonMelding(this, QStringLiteral("Diameter invoeren"));
+
+    Werkwaarden w = m_waarden;
+    if (!leesInvoerOnder(w))
+        return;
+    if (const Fout fout = versleping::Bereken2(w); fout != Fout::Geen)
+        return toonMelding(this, meldingVoor(fout));
+    m_waarden = w;
+    toonOnder();
+}
+
+void frmZolt::cmdPrinten_Click()
+{
+    const bool onder = !ui->txtVerVerticaal->text().isEmpty() && !ui->txtVerHor->text().isEmpty();
+    const bool boven = !ui->txtHoogte->text().isEmpty() && !ui->txtLengte->text().isEmpty();
+    if (!onder && !boven)
+        return toonMelding(this, QStringLiteral("Voer waarden in"), QStringLiteral("Let Op!"));
+
+    switch (drukAf(*this)) {
+    case Afdruk::Gelukt:
+        break;
+    case Afdruk::GeenPrinter:
+        toonMelding(this, QStringLiteral("Er is geen standaardprinter ingesteld.\n"
+                                         "Stel een standaardprinter in en probeer het opnieuw."));
+        break;
+    case Afdruk::Mislukt:
+        toonMelding(this, QStringLiteral("Het afdrukken is mislukt.\n"
+                                         "Controleer de printer en probeer het opnieuw."));
+        break;
+    }
+}
+
+void frmZolt::cmdAfsluiten_Click()
+{
+    close();
+}
+
+bool frmZolt::leesInvoerBoven(Werkwaarden &w)
+{
+    const auto diameter = leesGetal(ui->cmbDiameter->currentText(), QStringLiteral("De diameter"));
+    if (!diameter)
+        return false;
+    const auto afstand = leesGetal(ui->txtHorVersleping->text(),
+                                   QStringLiteral("De lengte van de horizontale versleping"));
+    if (!afstand)
+        return false;
+    w.Diameter = *diameter;
+    w.HorVersleping = *afstand;
+    return true;
+}
+
+bool frmZolt::leesInvoerOnder(Werkwaarden &w)
+{
+    const auto hoek = leesGetal(ui->cmbHoek2->currentText(), QStringLiteral("De hoek"));
+    if (!hoek)
+        return false;
+    const auto diameter = leesGetal(ui->cmbDiameter2->currentText(), QStringLiteral("De diameter"));
+    if (!diameter)
+        return false;
+    const auto aantal1000 = leesAantal(ui->cmb1000, QStringLiteral("1000mm"));
+    if (!aantal1000)
+        return false;
+    const auto aantal500 = leesAantal(ui->cmb500, QStringLiteral("500mm"));
+    if (!aantal500)
+        return false;
+    const auto aantal330 = leesAantal(ui->cmb330, QStringLiteral("330mm"));
+    if (!aantal330)
+        return false;
+    // An emptied 200mm list keeps the count of the previous calculation.
+    std::optional<double> aantal200 = w.Aantal200;
+    if (!ui->cmb200->currentText().isEmpty())
+        aantal200 = leesAantal(ui->cmb200, QStringLiteral("200mm"));
+    if (!aantal200)
+        return false;
+
+    w.Hoek2 = *hoek;
+    w.Diameter2 = *diameter;
+    w.Aantal1000 = *aantal1000;
+    w.Aantal500 = *aantal500;
+    w.Aantal330 = *aantal330;
+    w.Aantal200 = *aantal200;
+    return true;
+}
+
+std::optional<double> frmZolt::leesAantal(Keuzelijst *lijst, const QString &sectie)
+{
+    const QString tekst = lijst->currentText();
+    if (tekst.isEmpty()) {
+        toonMelding(this, QStringLiteral("Aantal %1 secties invoeren").arg(sectie));
+        return std::nullopt;
+    }
+    return leesGetal(tekst, QStringLiteral("Het aantal %1 secties").arg(sectie));
+}
+
+std::optional<double> frmZolt::leesGetal(const QString &tekst, const QString &veld)
+{
+    const auto getal = naarGetal(tekst);
+    if (!getal)
+        toonMelding(this, QStringLiteral("%1 \"%2\" is geen geldig getal.").arg(veld, tekst));
+    return getal;
+}
+
+void frmZolt::toonBoven()
+{
+    ui->txtLengte->setText(naarTekst(m_waarden.Lengte));
+    ui->txtHoogte->setText(naarTekst(m_waarden.Hoogte));
+    ui->txtA->setText(naarTekst(versleping::tekst(*m_waarden.A)));
+    ui->txtB->setText(naarTekst(versleping::tekst(*m_waarden.B)));
+}
+
+void frmZolt::toonOnder()
+{
+    ui->txtVerHor->setText(naarTekst(m_waarden.VerHor));
+    ui->txtVerVerticaal->setText(naarTekst(m_waarden.VerVerticaal));
+}

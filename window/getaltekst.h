@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// Text typed by the user, read in the user's own regional format (decimal
+// and digit-grouping symbols). Anything that is not a finite number, "inf"
+// and "nan" included, gives nothing.
+std::optional<double> naarGetal(const QString &tekst);
+
+// A result text of the calculations, ready to show.
+QString naarTekst(const std::string &tekst);
