@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
 
 using versleping::Fout;
@@ -88,7 +89,8 @@ void frmZolt::Form_Load()
         for (Keuzelijst *lijst : {ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
             lijst->voegToe(QString::number(i));
 
-    move(screen()->availableGeometry().center() - rect().center());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
     show();
     ui->cmbHoek->setFocus();
 }

@@ -18,12 +18,12 @@ class frmZolt : public QWidget
 {
     Q_OBJECT
 
-public:
+  public:
     // Creates the window and shows it, as its load handler does.
     explicit frmZolt(QWidget *parent = nullptr);
     ~frmZolt() override;
 
-private:
+  private:
     void richtIn();
     void verbind();
 

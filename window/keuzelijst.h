@@ -11,7 +11,7 @@ class Keuzelijst : public QComboBox
 {
     Q_OBJECT
 
-public:
+  public:
     explicit Keuzelijst(QWidget *parent = nullptr);
 
     // Adds an entry to the end without changing the text shown.
@@ -19,13 +19,13 @@ public:
     // Removes every entry and the text shown with them.
     void leeg();
 
-signals:
+  signals:
     void gekozen();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-private:
+  private:
     bool m_typen = false;
 };

@@ -1,0 +1,88 @@
+#include "bediening.h"
+
+#include "frmzolt.h"
+#include "keuzelijst.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+std::optional<Melding> vangMelding(const std::function<void()> &actie)
+{
+    std::optional<Melding> gevangen;
+    // The message's own event loop runs this; without a message it runs after
+    // the action, finds nothing and does nothing.
+    QTimer::singleShot(0, [&gevangen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        Melding melding;
+        melding.tekst = box->text();
+        melding.titel = box->windowTitle();
+        melding.icoon = box->icon();
+        melding.knoppen = int(box->buttons().size());
+        melding.alleenOk = box->standardButtons() == QMessageBox::Ok;
+        gevangen = melding;
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    });
+    actie();
+    QCoreApplication::processEvents();
+    return gevangen;
+}
+
+template <typename T> T *control(frmZolt &venster, const char *naam)
+{
+    T *gevonden = venster.findChild<T *>(QString::fromLatin1(naam));
+    if (!gevonden)
+        qFatal("no control named %s", naam);
+    return gevonden;
+}
+
+template QComboBox *control<QComboBox>(frmZolt &, const char *);
+template Keuzelijst *control<Keuzelijst>(frmZolt &, const char *);
+template QLineEdit *control<QLineEdit>(frmZolt &, const char *);
+template QPushButton *control<QPushButton>(frmZolt &, const char *);
+template QWidget *control<QWidget>(frmZolt &, const char *);
+
+void kies(QComboBox *lijst, const QString &entry)
+{
+    const int plaats = lijst->findText(entry);
+    QVERIFY2(plaats >= 0, qPrintable(QStringLiteral("no entry %1 in %2").arg(entry, lijst->objectName())));
+    // Opened from the keyboard: a list opened by a mouse press ignores a
+    // release that follows within the double-click interval.
+    lijst->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(lijst, Qt::Key_F4);
+    QAbstractItemView *lijstweergave = lijst->view();
+    QVERIFY(QTest::qWaitForWindowExposed(lijstweergave->window()));
+    const QModelIndex item = lijstweergave->model()->index(plaats, lijst->modelColumn());
+    lijstweergave->scrollTo(item);
+    const QPoint midden = lijstweergave->visualRect(item).center();
+    QTest::mouseMove(lijstweergave->viewport(), midden);
+    QTest::mouseClick(lijstweergave->viewport(), Qt::LeftButton, {}, midden);
+    QTRY_VERIFY(!lijstweergave->isVisible());
+}
+
+void typ(QWidget *veld, const QString &tekst)
+{
+    veld->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(veld->hasFocus());
+    QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(veld, Qt::Key_Delete);
+    QTest::keyClicks(veld, tekst);
+}
+
+std::optional<Melding> druk(frmZolt &venster, const char *knop)
+{
+    QPushButton *drukknop = control<QPushButton>(venster, knop);
+    return vangMelding([drukknop] { QTest::mouseClick(drukknop, Qt::LeftButton); });
+}
+
+void wachtOpVenster(frmZolt &venster)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+}

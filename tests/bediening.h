@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QWidget;
+class frmZolt;
+
+// What a test reads off a modal message before it closes it.
+struct Melding
+{
+    QString tekst;
+    QString titel;
+    QMessageBox::Icon icoon = QMessageBox::NoIcon;
+    int knoppen = 0;
+    bool alleenOk = false;
+};
+
+// Runs a user action and closes the modal message it shows, if any; tests
+// assert on the result, so an unexpected message never blocks a run.
+std::optional<Melding> vangMelding(const std::function<void()> &actie);
+
+// A control of the window by its objectName; fails the test when missing.
+template <typename T> T *control(frmZolt &venster, const char *naam);
+
+// Opens the list and clicks the entry, as a user picks with the mouse.
+void kies(QComboBox *lijst, const QString &entry);
+// Puts the focus in the control and types the text, replacing what was there.
+void typ(QWidget *veld, const QString &tekst);
+// Clicks a button and returns the message it raised, if any.
+std::optional<Melding> druk(frmZolt &venster, const char *knop);
+
+// Creates the window (which shows itself) and waits until it has the focus.
+void wachtOpVenster(frmZolt &venster);
