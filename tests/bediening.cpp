@@ -52,7 +52,8 @@ template QWidget *control<QWidget>(frmZolt &, const char *);
 void kies(QComboBox *lijst, const QString &entry)
 {
     const int plaats = lijst->findText(entry);
-    QVERIFY2(plaats >= 0, qPrintable(QStringLiteral("no entry %1 in %2").arg(entry, lijst->objectName())));
+    QVERIFY2(plaats >= 0,
+             qPrintable(QStringLiteral("no entry %1 in %2").arg(entry, lijst->objectName())));
     // Opened from the keyboard: a list opened by a mouse press ignores a
     // release that follows within the double-click interval.
     lijst->setFocus(Qt::MouseFocusReason);
@@ -69,6 +70,9 @@ void kies(QComboBox *lijst, const QString &entry)
 
 void typ(QWidget *veld, const QString &tekst)
 {
+    // A closed message may leave the window inactive, as a user would click it first.
+    veld->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(veld->window()));
     veld->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(veld->hasFocus());
     QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);

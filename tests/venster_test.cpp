@@ -31,7 +31,7 @@ class VensterTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         venster = std::make_unique<frmZolt>();
@@ -146,8 +146,8 @@ private slots:
 
     void soortenControles()
     {
-        for (const char *naam : {"txtA", "txtB", "txtLengte", "txtHoogte", "txtVerHor",
-                                 "txtVerVerticaal"}) {
+        for (const char *naam :
+             {"txtA", "txtB", "txtLengte", "txtHoogte", "txtVerHor", "txtVerVerticaal"}) {
             QVERIFY2(control<QLineEdit>(*venster, naam)->isReadOnly(), naam);
         }
         QVERIFY(!control<QLineEdit>(*venster, "txtHorVersleping")->isReadOnly());
@@ -183,11 +183,11 @@ private slots:
     {
         kies(control<QComboBox>(*venster, "cmbHoek"), "30");
         kies(control<QComboBox>(*venster, "cmbHoek2"), "30");
-        const QStringList verwacht{"txtHorVersleping", "txtA",        "txtB",         "txtLengte",
-                                   "txtHoogte",        "cmdBereken",  "cmbHoek",      "cmbDiameter",
-                                   "cmbDiameter2",     "cmbHoek2",    "cmb1000",      "cmb500",
-                                   "cmb330",           "cmb200",      "txtVerHor",    "txtVerVerticaal",
-                                   "cmdBereken2",      "cmdPrinten",  "cmdAfsluiten", "txtHorVersleping"};
+        const QStringList verwacht{
+            "txtHorVersleping", "txtA",        "txtB",        "txtLengte",    "txtHoogte",
+            "cmdBereken",       "cmbHoek",     "cmbDiameter", "cmbDiameter2", "cmbHoek2",
+            "cmb1000",          "cmb500",      "cmb330",      "cmb200",       "txtVerHor",
+            "txtVerVerticaal",  "cmdBereken2", "cmdPrinten",  "cmdAfsluiten", "txtHorVersleping"};
         control<QWidget>(*venster, "txtHorVersleping")->setFocus(Qt::TabFocusReason);
         QStringList gevolgd{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < verwacht.size(); ++i) {
@@ -291,12 +291,12 @@ private slots:
         kies(control<QComboBox>(*venster, "cmbDiameter2"), "300");
         kies(control<QComboBox>(*venster, "cmbHoek"), "45");
         kies(control<QComboBox>(*venster, "cmbDiameter"), "300");
-        for (const char *naam : {"txtA", "txtB", "txtLengte", "txtHoogte", "txtVerHor",
-                                 "txtVerVerticaal"})
+        for (const char *naam :
+             {"txtA", "txtB", "txtLengte", "txtHoogte", "txtVerHor", "txtVerVerticaal"})
             QCOMPARE(control<QLineEdit>(*venster, naam)->text(), QString());
     }
 
-private:
+  private:
     std::unique_ptr<frmZolt> venster;
 };
 
