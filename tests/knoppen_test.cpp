@@ -12,8 +12,9 @@ namespace {
 const QString letOp = QStringLiteral("Let op!");
 const QString teGroot = QStringLiteral("De uitkomst is te groot om exact te tonen.\n"
                                        "Controleer de ingevoerde waarden.");
-const QString geenBochtmaten = QStringLiteral("Voor deze hoek en diameter zijn geen bochtmaten "
-                                              "bekend.\nKies de hoek en de diameter uit de lijsten.");
+const QString geenBochtmaten =
+    QStringLiteral("Voor deze hoek en diameter zijn geen bochtmaten "
+                   "bekend.\nKies de hoek en de diameter uit de lijsten.");
 
 // A text for a list: picked when the list has it, typed otherwise.
 void vulIn(QComboBox *lijst, const QString &tekst)
@@ -45,7 +46,7 @@ class KnoppenTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         venster = std::make_unique<frmZolt>();
@@ -62,30 +63,59 @@ private slots:
         QTest::addColumn<QStringList>("uitkomst"); // txtLengte, txtHoogte, txtA, txtB
 
         const QStringList leeg{"", "", "", ""};
-        QTest::newRow("niets ingevuld") << "" << "" << "" << "Hoek invoeren" << leeg;
-        QTest::newRow("geen diameter") << "45" << "" << "500" << "Diameter invoeren" << leeg;
-        QTest::newRow("geen afstand") << "45" << "200" << "" << "Versleping invoeren" << leeg;
-        QTest::newRow("45 graden, 200, 500") << "45" << "200" << "500" << ""
-                                             << QStringList{"465", "792", "146", "96"};
-        QTest::newRow("30 graden, 150, 400") << "30" << "150" << "400" << ""
-                                             << QStringList{"608", "935", "121", "71"};
-        QTest::newRow("45 graden, 350, 600") << "45" << "350" << "600" << ""
-                                             << QStringList{"575", "924", "162", "112"};
-        QTest::newRow("45 graden, 450, 600") << "45" << "450" << "600" << ""
-                                             << QStringList{"507", "992", "196", "146"};
-        QTest::newRow("negatieve lengte") << "15" << "125" << "10" << ""
-                                          << QStringList{"e", "e", "121", "71"};
-        QTest::newRow("getypte diameter zonder rij") << "15" << "300" << "500" << "" << leeg;
-        QTest::newRow("getypte diameter die past") << "45" << "275" << "500" << ""
-                                                   << QStringList{"465", "792", "146", "96"};
+        QTest::newRow("niets ingevuld") << ""
+                                        << ""
+                                        << ""
+                                        << "Hoek invoeren" << leeg;
+        QTest::newRow("geen diameter") << "45"
+                                       << ""
+                                       << "500"
+                                       << "Diameter invoeren" << leeg;
+        QTest::newRow("geen afstand") << "45"
+                                      << "200"
+                                      << ""
+                                      << "Versleping invoeren" << leeg;
+        QTest::newRow("45 graden, 200, 500") << "45"
+                                             << "200"
+                                             << "500"
+                                             << "" << QStringList{"465", "792", "146", "96"};
+        QTest::newRow("30 graden, 150, 400") << "30"
+                                             << "150"
+                                             << "400"
+                                             << "" << QStringList{"608", "935", "121", "71"};
+        QTest::newRow("45 graden, 350, 600") << "45"
+                                             << "350"
+                                             << "600"
+                                             << "" << QStringList{"575", "924", "162", "112"};
+        QTest::newRow("45 graden, 450, 600") << "45"
+                                             << "450"
+                                             << "600"
+                                             << "" << QStringList{"507", "992", "196", "146"};
+        QTest::newRow("negatieve lengte") << "15"
+                                          << "125"
+                                          << "10"
+                                          << "" << QStringList{"e", "e", "121", "71"};
+        QTest::newRow("getypte diameter zonder rij") << "15"
+                                                     << "300"
+                                                     << "500"
+                                                     << "" << leeg;
+        QTest::newRow("getypte diameter die past") << "45"
+                                                   << "275"
+                                                   << "500"
+                                                   << "" << QStringList{"465", "792", "146", "96"};
         QTest::newRow("diameter geen getal")
-            << "45" << "groot" << "500" << "De diameter \"groot\" is geen geldig getal." << leeg;
+            << "45"
+            << "groot"
+            << "500"
+            << "De diameter \"groot\" is geen geldig getal." << leeg;
         const QString afstandFout =
             QStringLiteral("De lengte van de horizontale versleping \"%1\" is geen geldig getal.");
         for (const char *fout : {"abc", "   ", "1.2.3", "inf", "nan", "1e999"})
-            QTest::addRow("afstand \"%s\"", fout) << "45" << "200" << fout
-                                                 << afstandFout.arg(fout) << leeg;
-        QTest::newRow("afstand te groot") << "45" << "200" << "1e300" << teGroot << leeg;
+            QTest::addRow("afstand \"%s\"", fout) << "45"
+                                                  << "200" << fout << afstandFout.arg(fout) << leeg;
+        QTest::newRow("afstand te groot") << "45"
+                                          << "200"
+                                          << "1e300" << teGroot << leeg;
     }
 
     void bovensteBerekening()
@@ -116,39 +146,53 @@ private slots:
 
         const QStringList nul{"0", "0", "0", "0"};
         const QStringList leeg{"", ""};
-        QTest::newRow("niets ingevuld") << "" << "" << nul << "Hoek invoeren" << leeg;
-        QTest::newRow("geen diameter") << "45" << "" << nul << "Diameter invoeren" << leeg;
-        QTest::newRow("alleen de bochten") << "45" << "200" << nul << ""
-                                           << QStringList{"171", "463"};
-        QTest::newRow("330 en 200") << "15" << "125" << QStringList{"0", "0", "1", "1"} << ""
-                                    << QStringList{"159", "837"};
-        QTest::newRow("negatieve aantallen") << "15" << "125" << QStringList{"-3", "-1", "1", "1"}
-                                             << "" << QStringList{"159", "837"};
-        QTest::newRow("alle secties") << "30" << "400" << QStringList{"10", "10", "10", "10"} << ""
-                                      << QStringList{"9211", "16246"};
+        QTest::newRow("niets ingevuld") << ""
+                                        << "" << nul << "Hoek invoeren" << leeg;
+        QTest::newRow("geen diameter") << "45"
+                                       << "" << nul << "Diameter invoeren" << leeg;
+        QTest::newRow("alleen de bochten") << "45"
+                                           << "200" << nul << "" << QStringList{"171", "463"};
+        QTest::newRow("330 en 200")
+            << "15"
+            << "125" << QStringList{"0", "0", "1", "1"} << "" << QStringList{"159", "837"};
+        QTest::newRow("negatieve aantallen")
+            << "15"
+            << "125" << QStringList{"-3", "-1", "1", "1"} << "" << QStringList{"159", "837"};
+        QTest::newRow("alle secties")
+            << "30"
+            << "400" << QStringList{"10", "10", "10", "10"} << "" << QStringList{"9211", "16246"};
         // sin 30 * 1189 is 594.4999994: a hair below the tie.
-        QTest::newRow("een 1000 sectie") << "30" << "400" << QStringList{"1", "0", "0", "0"} << ""
-                                         << QStringList{"594", "1322"};
-        QTest::newRow("eerste berekening zonder rij")
-            << "15" << "300" << nul << geenBochtmaten << leeg;
-        QTest::newRow("diameter geen getal") << "45" << "-" << nul
-                                             << "De diameter \"-\" is geen geldig getal." << leeg;
-        QTest::newRow("1000 leeg") << "45" << "200" << QStringList{"", "0", "0", "0"}
-                                   << "Aantal 1000mm secties invoeren" << leeg;
-        QTest::newRow("500 leeg") << "45" << "200" << QStringList{"0", "", "0", "0"}
+        QTest::newRow("een 1000 sectie")
+            << "30"
+            << "400" << QStringList{"1", "0", "0", "0"} << "" << QStringList{"594", "1322"};
+        QTest::newRow("eerste berekening zonder rij") << "15"
+                                                      << "300" << nul << geenBochtmaten << leeg;
+        QTest::newRow("diameter geen getal")
+            << "45"
+            << "-" << nul << "De diameter \"-\" is geen geldig getal." << leeg;
+        QTest::newRow("1000 leeg")
+            << "45"
+            << "200" << QStringList{"", "0", "0", "0"} << "Aantal 1000mm secties invoeren" << leeg;
+        QTest::newRow("500 leeg") << "45"
+                                  << "200" << QStringList{"0", "", "0", "0"}
                                   << "Aantal 500mm secties invoeren" << leeg;
-        QTest::newRow("330 leeg") << "45" << "200" << QStringList{"0", "0", "", "0"}
+        QTest::newRow("330 leeg") << "45"
+                                  << "200" << QStringList{"0", "0", "", "0"}
                                   << "Aantal 330mm secties invoeren" << leeg;
         QTest::newRow("200 leeg telt als 0 bij de start")
-            << "45" << "200" << QStringList{"0", "0", "0", ""} << "" << QStringList{"171", "463"};
+            << "45"
+            << "200" << QStringList{"0", "0", "0", ""} << "" << QStringList{"171", "463"};
         QTest::newRow("330 geen getal")
-            << "45" << "200" << QStringList{"0", "0", "twee", "0"}
+            << "45"
+            << "200" << QStringList{"0", "0", "twee", "0"}
             << "Het aantal 330mm secties \"twee\" is geen geldig getal." << leeg;
         QTest::newRow("200 geen getal")
-            << "45" << "200" << QStringList{"0", "0", "0", "nan"}
+            << "45"
+            << "200" << QStringList{"0", "0", "0", "nan"}
             << "Het aantal 200mm secties \"nan\" is geen geldig getal." << leeg;
         QTest::newRow("te veel secties")
-            << "45" << "200" << QStringList{"1e300", "0", "0", "0"} << teGroot << leeg;
+            << "45"
+            << "200" << QStringList{"1e300", "0", "0", "0"} << teGroot << leeg;
     }
 
     void ondersteBerekening()
@@ -249,7 +293,7 @@ private slots:
         verwachtMelding(druk(*venster, "cmdPrinten"), "Voer waarden in", "Let Op!");
     }
 
-private:
+  private:
     QStringList uitkomstBoven()
     {
         QStringList uitkomst;

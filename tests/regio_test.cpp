@@ -12,7 +12,7 @@ class RegioTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init()
     {
         venster = std::make_unique<frmZolt>();
@@ -33,19 +33,25 @@ private slots:
         QTest::addColumn<QString>("melding");
         QTest::addColumn<QStringList>("uitkomst"); // txtLengte, txtHoogte
 
-        const QString fout = QStringLiteral(
-            "De lengte van de horizontale versleping \"%1\" is geen geldig getal.");
+        const QString fout =
+            QStringLiteral("De lengte van de horizontale versleping \"%1\" is geen geldig getal.");
         // 500.4 / sin 45 rounds to 708 and 500.4 / tan 45 to 500.
-        QTest::newRow("nl decimale komma") << "nl_NL" << "500,4" << "" << QStringList{"466", "792"};
-        QTest::newRow("nl punt als scheiding") << "nl_NL" << "1.000" << ""
-                                               << QStringList{"1172", "1292"};
-        QTest::newRow("nl decimale punt") << "nl_NL" << "500.4" << fout.arg("500.4")
-                                          << QStringList{"", ""};
-        QTest::newRow("en decimal point") << "en_US" << "500.4" << "" << QStringList{"466", "792"};
-        QTest::newRow("en comma grouping") << "en_US" << "1,000" << ""
-                                           << QStringList{"1172", "1292"};
-        QTest::newRow("en decimal comma") << "en_US" << "500,4" << fout.arg("500,4")
-                                          << QStringList{"", ""};
+        QTest::newRow("nl decimale komma") << "nl_NL"
+                                           << "500,4"
+                                           << "" << QStringList{"466", "792"};
+        QTest::newRow("nl punt als scheiding") << "nl_NL"
+                                               << "1.000"
+                                               << "" << QStringList{"1172", "1292"};
+        QTest::newRow("nl decimale punt") << "nl_NL"
+                                          << "500.4" << fout.arg("500.4") << QStringList{"", ""};
+        QTest::newRow("en decimal point") << "en_US"
+                                          << "500.4"
+                                          << "" << QStringList{"466", "792"};
+        QTest::newRow("en comma grouping") << "en_US"
+                                           << "1,000"
+                                           << "" << QStringList{"1172", "1292"};
+        QTest::newRow("en decimal comma") << "en_US"
+                                          << "500,4" << fout.arg("500,4") << QStringList{"", ""};
     }
 
     void afstandInDeNotatieVanDeGebruiker()
@@ -79,7 +85,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(*venster, "txtVerVerticaal")->text(), QStringLiteral("937"));
     }
 
-private:
+  private:
     std::unique_ptr<frmZolt> venster;
 };
 
