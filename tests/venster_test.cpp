@@ -2,6 +2,7 @@
 #include "bediening.h"
 #include "frmzolt.h"
 #include "keuzelijst.h"
+#include "schets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,9 +163,17 @@ class VensterTest : public QObject
         QCOMPARE(lijn->frameShape(), QFrame::HLine);
         QCOMPARE(lijn->geometry().left(), 8);
         QCOMPARE(lijn->geometry().right(), 383);
-        auto *schets = venster->findChild<QLabel *>(QStringLiteral("Picture1"));
-        QCOMPARE(schets->pixmap().deviceIndependentSize(), QSizeF(363, 434));
-        QVERIFY(schets->wordWrap() == false);
+        auto *schets = venster->findChild<Schets *>(QStringLiteral("Picture1"));
+        QVERIFY(schets);
+        QCOMPARE(schets->natuurlijkeMaat(), QSize(363, 434));
+        QCOMPARE(schets->frameShape(), QFrame::Box);
+        // The drawing itself shows: plenty of dark lines inside the frame.
+        const QImage beeld = schets->grab().toImage();
+        int donker = 0;
+        for (int y = 2; y < beeld.height() - 2; ++y)
+            for (int x = 2; x < beeld.width() - 2; ++x)
+                donker += qGray(beeld.pixel(x, y)) < 100;
+        QVERIFY2(donker > 1000, qPrintable(QString::number(donker)));
     }
 
     void notenInTimesNewRoman()

@@ -9,27 +9,13 @@
 #include "ui_frmzolt.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QScreen>
 #include <QStyle>
-#include <QSvgRenderer>
 
 using versleping::Fout;
 using versleping::Werkwaarden;
 
 namespace {
-
-QPixmap schets(qreal pixelVerhouding)
-{
-    QSvgRenderer tekening(QStringLiteral(":/schets.svg"));
-    const QSize formaat(363, 434);
-    QPixmap beeld(formaat * pixelVerhouding);
-    beeld.setDevicePixelRatio(pixelVerhouding);
-    beeld.fill(Qt::white);
-    QPainter painter(&beeld);
-    tekening.render(&painter, QRectF(QPointF(0, 0), formaat));
-    return beeld;
-}
 
 QIcon icoon()
 {
@@ -64,7 +50,6 @@ void frmZolt::richtIn()
     noot.setPointSizeF(8.25);
     ui->Label17->setFont(noot);
     ui->Label9->setFont(noot);
-    ui->Picture1->setPixmap(schets(devicePixelRatioF()));
 }
 
 void frmZolt::verbind()
