@@ -293,6 +293,31 @@ class KnoppenTest : public QObject
         verwachtMelding(druk(*venster, "cmdPrinten"), "Voer waarden in", "Let Op!");
     }
 
+    void printenZonderPrinterZegtDat()
+    {
+        kies(control<QComboBox>(*venster, "cmbHoek2"), "45");
+        kies(control<QComboBox>(*venster, "cmbDiameter2"), "200");
+        verwachtMelding(druk(*venster, "cmdBereken2"), "");
+        verwachtMelding(druk(*venster, "cmdPrinten"),
+                        "Er is geen standaardprinter ingesteld.\n"
+                        "Stel een standaardprinter in en probeer het opnieuw.");
+        // The window goes on working.
+        verwachtMelding(druk(*venster, "cmdBereken2"), "");
+        QCOMPARE(uitkomstOnder(), QStringList({"171", "463"}));
+    }
+
+    void eenEOpHetSchermTeltAlsUitkomstOmTePrinten()
+    {
+        kies(control<QComboBox>(*venster, "cmbHoek"), "15");
+        kies(control<QComboBox>(*venster, "cmbDiameter"), "125");
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "10");
+        verwachtMelding(druk(*venster, "cmdBereken"), "");
+        QCOMPARE(uitkomstBoven(), QStringList({"e", "e", "121", "71"}));
+        const auto melding = druk(*venster, "cmdPrinten");
+        QVERIFY(melding);
+        QVERIFY(melding->tekst.startsWith("Er is geen standaardprinter"));
+    }
+
   private:
     QStringList uitkomstBoven()
     {
@@ -329,6 +354,8 @@ int main(int argc, char *argv[])
 {
     // No printer of the machine's may answer: these tests must never print.
     qputenv("CUPS_SERVER", "/nonexistent/versleping-test.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
     QApplication app(argc, argv);
     KnoppenTest test;
     return QTest::qExec(&test, argc, argv);

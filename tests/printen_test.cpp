@@ -11,8 +11,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -36,7 +36,7 @@ std::optional<QString> draai(const QString &programma, const QStringList &argume
 
 class EigenCups
 {
-public:
+  public:
     bool start()
     {
         if (!map.isValid()) {
@@ -89,7 +89,7 @@ public:
 
     static inline const QString wachtrij = QStringLiteral("Versleping");
 
-private:
+  private:
     QString bestanden() const
     {
         QString tekst = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
@@ -125,7 +125,7 @@ class PrintenTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY2(cups, "the private CUPS scheduler did not start"); }
 
     void printtEenPaginaMetHetVenster()
@@ -140,16 +140,14 @@ private slots:
         const auto melding = druk(venster, "cmdPrinten");
         QVERIFY2(!melding, melding ? qPrintable(melding->tekst) : "");
 
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !draai("lpstat", {"-W", "completed", "-o", EigenCups::wachtrij})
-                 .value_or(QString())
-                 .trimmed()
-                 .isEmpty(),
-            30000);
-        const QStringList banen =
-            draai("lpstat", {"-W", "all", "-o", EigenCups::wachtrij})
-                .value_or(QString())
-                .split('\n', Qt::SkipEmptyParts);
+        QTRY_VERIFY_WITH_TIMEOUT(!draai("lpstat", {"-W", "completed", "-o", EigenCups::wachtrij})
+                                      .value_or(QString())
+                                      .trimmed()
+                                      .isEmpty(),
+                                 30000);
+        const QStringList banen = draai("lpstat", {"-W", "all", "-o", EigenCups::wachtrij})
+                                      .value_or(QString())
+                                      .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(banen.size(), 1);
         const QStringList documenten = cups->documenten();
         QCOMPARE(documenten.size(), 1);
@@ -167,7 +165,7 @@ private slots:
         controleerBeeld(pdf);
     }
 
-private:
+  private:
     // The window's grey client area fills the page as far as it can without
     // being stretched: its bounding box has the window's proportions.
     void controleerBeeld(const QString &pdf)

@@ -10,14 +10,14 @@ class Schets : public QFrame
 {
     Q_OBJECT
 
-public:
+  public:
     explicit Schets(QWidget *parent = nullptr);
 
     QSize natuurlijkeMaat() const { return tekening.defaultSize(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QSvgRenderer tekening;
 };
