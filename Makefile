@@ -2,7 +2,7 @@
 # missing first, so they work on a fresh Debian machine.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
-SOURCES := $(shell git ls-files '*.cpp' '*.h' 2>/dev/null)
+SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
 .PHONY: deps configure build run test format format-check clean
 

@@ -12,7 +12,7 @@ class AfsluitenTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void eindigtHetProgramma_data()
     {
         QTest::addColumn<bool>("metDeKnop");
