@@ -4,13 +4,13 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build clang-format libgtest-dev
+  build-essential git cmake ninja-build clang-format libgtest-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   fonts-liberation
   # window tests and looking at the window
   xvfb xauth imagemagick
   # printing tests: a private scheduler, its client tools and a PDF reader
-  cups cups-client cups-bsd poppler-utils
+  cups cups-client poppler-utils
 )
 
 missing=()
