@@ -90,3 +90,14 @@ void wachtOpVenster(frmZolt &venster)
 {
     QVERIFY(QTest::qWaitForWindowActive(&venster));
 }
+
+void MetVenster::init()
+{
+    venster = std::make_unique<frmZolt>();
+    wachtOpVenster(*venster);
+}
+
+void MetVenster::cleanup()
+{
+    venster.reset();
+}

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "frmzolt.h"
+
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
 class QWidget;
-class frmZolt;
 
 // What a test reads off a modal message before it closes it.
 struct Melding
@@ -34,5 +37,18 @@ void typ(QWidget *veld, const QString &tekst);
 // Clicks a button and returns the message it raised, if any.
 std::optional<Melding> druk(frmZolt &venster, const char *knop);
 
-// Creates the window (which shows itself) and waits until it has the focus.
+// Waits until the window, which shows itself, is active.
 void wachtOpVenster(frmZolt &venster);
+
+// Each test function starts on a fresh window, shown and active, as at start.
+class MetVenster : public QObject
+{
+    Q_OBJECT
+
+  protected:
+    std::unique_ptr<frmZolt> venster;
+
+  private slots:
+    void init();
+    void cleanup();
+};

@@ -42,18 +42,11 @@ void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst
 
 } // namespace
 
-class KnoppenTest : public QObject
+class KnoppenTest : public MetVenster
 {
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        venster = std::make_unique<frmZolt>();
-        wachtOpVenster(*venster);
-    }
-    void cleanup() { venster.reset(); }
-
     void bovensteBerekening_data()
     {
         QTest::addColumn<QString>("hoek");
@@ -346,8 +339,6 @@ class KnoppenTest : public QObject
                 vulIn(lijst, aantallen[i]);
         }
     }
-
-    std::unique_ptr<frmZolt> venster;
 };
 
 int main(int argc, char *argv[])

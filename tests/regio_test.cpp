@@ -8,18 +8,11 @@
 #include <QLocale>
 #include <QTest>
 
-class RegioTest : public QObject
+class RegioTest : public MetVenster
 {
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        venster = std::make_unique<frmZolt>();
-        wachtOpVenster(*venster);
-    }
-    void cleanup() { venster.reset(); }
-
     void draaitOnderEenBekendeInstelling()
     {
         const QString taal = QLocale::system().name();
@@ -84,9 +77,6 @@ class RegioTest : public QObject
         QCOMPARE(control<QLineEdit>(*venster, "txtVerHor")->text(), QStringLiteral("645"));
         QCOMPARE(control<QLineEdit>(*venster, "txtVerVerticaal")->text(), QStringLiteral("937"));
     }
-
-  private:
-    std::unique_ptr<frmZolt> venster;
 };
 
 QTEST_MAIN(RegioTest)

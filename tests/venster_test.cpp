@@ -28,18 +28,11 @@ const QStringList alle{"125", "150", "175", "200", "250", "300", "350", "400", "
 
 } // namespace
 
-class VensterTest : public QObject
+class VensterTest : public MetVenster
 {
     Q_OBJECT
 
   private slots:
-    void init()
-    {
-        venster = std::make_unique<frmZolt>();
-        wachtOpVenster(*venster);
-    }
-    void cleanup() { venster.reset(); }
-
     void opentGecentreerdMetVasteMaatEnTitel()
     {
         QCOMPARE(venster->windowTitle(), QStringLiteral("Varenolit Versleping Dubbelwandig"));
@@ -304,9 +297,6 @@ class VensterTest : public QObject
              {"txtA", "txtB", "txtLengte", "txtHoogte", "txtVerHor", "txtVerVerticaal"})
             QCOMPARE(control<QLineEdit>(*venster, naam)->text(), QString());
     }
-
-  private:
-    std::unique_ptr<frmZolt> venster;
 };
 
 QTEST_MAIN(VensterTest)
