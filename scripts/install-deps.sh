@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential git cmake ninja-build clang-format libgtest-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # printing hands the page to CUPS itself, to hear whether the job was taken
+  libcups2-dev
   fonts-liberation
   # window tests and looking at the window
   xvfb xauth imagemagick

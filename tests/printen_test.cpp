@@ -165,6 +165,22 @@ class PrintenTest : public QObject
         controleerBeeld(pdf);
     }
 
+    void eenPrinterDieNietsAanneemtGeeftEenMelding()
+    {
+        QVERIFY(draai("cupsreject", {EigenCups::wachtrij}));
+        frmZolt venster;
+        wachtOpVenster(venster);
+        kies(control<QComboBox>(venster, "cmbHoek2"), "45");
+        kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
+        QVERIFY(!druk(venster, "cmdBereken2"));
+        const auto melding = druk(venster, "cmdPrinten");
+        QVERIFY(draai("cupsaccept", {EigenCups::wachtrij}));
+        QVERIFY(melding);
+        QCOMPARE(melding->tekst, QStringLiteral("Het afdrukken is mislukt.\n"
+                                                "Controleer de printer en probeer het opnieuw."));
+        QCOMPARE(cups->documenten().size(), 1); // only the job of the test before
+    }
+
   private:
     // The window's grey client area fills the page as far as it can without
     // being stretched: its bounding box has the window's proportions.
