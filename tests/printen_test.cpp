@@ -52,7 +52,10 @@ class EigenCups
                                              "WebInterface No\n"
                                              "Browsing No\n"
                                              "<Location />\n  Order allow,deny\n  Allow all\n"
-                                             "</Location>\n")
+                                             "</Location>\n"
+                                             // Anyone on the private socket may set up the queue.
+                                             "<Policy default>\n  <Limit All>\n"
+                                             "    Order deny,allow\n  </Limit>\n</Policy>\n")
                                   .arg(socket()));
         schrijf("cups-files.conf", bestanden());
         qputenv("CUPS_SERVER", socket().toLocal8Bit());
@@ -101,7 +104,7 @@ class EigenCups
         if (geteuid() != 0) {
             const QString gebruiker = draai("id", {"-un"}).value_or(QString()).trimmed();
             const QString groep = draai("id", {"-gn"}).value_or(QString()).trimmed();
-            tekst += QStringLiteral("User %1\nGroup %2\n").arg(gebruiker, groep);
+            tekst += QStringLiteral("User %1\nGroup %2\nSystemGroup %2\n").arg(gebruiker, groep);
         }
         return tekst;
     }
