@@ -35,6 +35,21 @@ std::optional<Melding> vangMelding(const std::function<void()> &actie)
     return gevangen;
 }
 
+void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst,
+                     const QString &titel)
+{
+    if (tekst.isEmpty()) {
+        QVERIFY2(!melding, melding ? qPrintable("unexpected message: " + melding->tekst) : "");
+        return;
+    }
+    QVERIFY2(melding, qPrintable("no message, expected: " + tekst));
+    QCOMPARE(melding->tekst, tekst);
+    QCOMPARE(melding->titel, titel);
+    QCOMPARE(melding->icoon, QMessageBox::NoIcon);
+    QCOMPARE(melding->knoppen, 1);
+    QVERIFY(melding->alleenOk);
+}
+
 template <typename T> T *control(frmZolt &venster, const char *naam)
 {
     T *gevonden = venster.findChild<T *>(QString::fromLatin1(naam));

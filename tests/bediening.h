@@ -23,6 +23,11 @@ struct Melding
     bool alleenOk = false;
 };
 
+// Checks that the program's own message came: modal, no icon, one OK button,
+// with this text and title. An empty text means no message at all.
+void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst,
+                     const QString &titel = QStringLiteral("Let op!"));
+
 // Runs a user action and closes the modal message it shows, if any; tests
 // assert on the result, so an unexpected message never blocks a run.
 std::optional<Melding> vangMelding(const std::function<void()> &actie);

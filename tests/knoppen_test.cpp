@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString letOp = QStringLiteral("Let op!");
 const QString teGroot = QStringLiteral("De uitkomst is te groot om exact te tonen.\n"
                                        "Controleer de ingevoerde waarden.");
 const QString geenBochtmaten =
@@ -23,21 +22,6 @@ void vulIn(QComboBox *lijst, const QString &tekst)
         kies(lijst, tekst);
     else
         typ(lijst, tekst);
-}
-
-void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst,
-                     const QString &titel = letOp)
-{
-    if (tekst.isEmpty()) {
-        QVERIFY2(!melding, melding ? qPrintable("unexpected message: " + melding->tekst) : "");
-        return;
-    }
-    QVERIFY2(melding, qPrintable("no message, expected: " + tekst));
-    QCOMPARE(melding->tekst, tekst);
-    QCOMPARE(melding->titel, titel);
-    QCOMPARE(melding->icoon, QMessageBox::NoIcon);
-    QCOMPARE(melding->knoppen, 1);
-    QVERIFY(melding->alleenOk);
 }
 
 } // namespace

@@ -138,10 +138,9 @@ class PrintenTest : public QObject
         kies(control<QComboBox>(venster, "cmbHoek"), "45");
         kies(control<QComboBox>(venster, "cmbDiameter"), "200");
         typ(control<QLineEdit>(venster, "txtHorVersleping"), "500");
-        QVERIFY(!druk(venster, "cmdBereken"));
+        verwachtMelding(druk(venster, "cmdBereken"), "");
 
-        const auto melding = druk(venster, "cmdPrinten");
-        QVERIFY2(!melding, melding ? qPrintable(melding->tekst) : "");
+        verwachtMelding(druk(venster, "cmdPrinten"), "");
 
         QTRY_VERIFY_WITH_TIMEOUT(!draai("lpstat", {"-W", "completed", "-o", EigenCups::wachtrij})
                                       .value_or(QString())
@@ -175,11 +174,10 @@ class PrintenTest : public QObject
         wachtOpVenster(venster);
         kies(control<QComboBox>(venster, "cmbHoek2"), "45");
         kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
-        QVERIFY(!druk(venster, "cmdBereken2"));
+        verwachtMelding(druk(venster, "cmdBereken2"), "");
         const auto melding = druk(venster, "cmdPrinten");
         QVERIFY(draai("cupsaccept", {EigenCups::wachtrij}));
-        QVERIFY(melding);
-        QCOMPARE(melding->tekst, QStringLiteral("Het afdrukken is mislukt.\n"
+        verwachtMelding(melding, QStringLiteral("Het afdrukken is mislukt.\n"
                                                 "Controleer de printer en probeer het opnieuw."));
         QCOMPARE(cups->documenten().size(), 1); // only the job of the test before
     }

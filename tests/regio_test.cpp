@@ -59,8 +59,7 @@ class RegioTest : public MetVenster
         kies(control<QComboBox>(*venster, "cmbHoek"), "45");
         kies(control<QComboBox>(*venster, "cmbDiameter"), "200");
         typ(control<QLineEdit>(*venster, "txtHorVersleping"), afstand);
-        const auto gevangen = druk(*venster, "cmdBereken");
-        QCOMPARE(gevangen ? gevangen->tekst : QString(), melding);
+        verwachtMelding(druk(*venster, "cmdBereken"), melding);
         QCOMPARE(QStringList({control<QLineEdit>(*venster, "txtLengte")->text(),
                               control<QLineEdit>(*venster, "txtHoogte")->text()}),
                  uitkomst);
@@ -73,7 +72,7 @@ class RegioTest : public MetVenster
         kies(control<QComboBox>(*venster, "cmbHoek2"), "45");
         kies(control<QComboBox>(*venster, "cmbDiameter2"), "200");
         typ(control<QComboBox>(*venster, "cmb500"), anderhalf);
-        QVERIFY(!druk(*venster, "cmdBereken2"));
+        verwachtMelding(druk(*venster, "cmdBereken2"), "");
         QCOMPARE(control<QLineEdit>(*venster, "txtVerHor")->text(), QStringLiteral("645"));
         QCOMPARE(control<QLineEdit>(*venster, "txtVerVerticaal")->text(), QStringLiteral("937"));
     }

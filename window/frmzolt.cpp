@@ -8,7 +8,6 @@
 #include "printen.h"
 #include "ui_frmzolt.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 
