@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps configure build run test format format-check clean
+.PHONY: deps configure build run test package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,6 +20,9 @@ run: build
 
 test: build format-check
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 format-check: deps
 	clang-format --dry-run --Werror $(SOURCES)

@@ -13,6 +13,9 @@ packages=(
   xvfb xauth imagemagick
   # printing tests: a private scheduler, its client tools and a PDF reader
   cups cups-client poppler-utils
+  # install and package checks: the desktop's validators, Debian's package
+  # tools, and a look for the unpacked program's window
+  desktop-file-utils appstream dpkg-dev lintian x11-utils
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "getaltekst.h"
 #include "meldingen.h"
 #include "printen.h"
+#include "toegankelijkheid.h"
 #include "ui_frmzolt.h"
 
 #include <QScreen>
@@ -49,6 +50,7 @@ void frmZolt::richtIn()
     noot.setPointSizeF(8.25);
     ui->Label17->setFont(noot);
     ui->Label9->setFont(noot);
+    noemNaarLabels(*this);
 }
 
 void frmZolt::verbind()
