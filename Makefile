@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps configure build run test package format format-check clean
+.PHONY: deps configure build run bench test test-zonder-cups package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,8 +18,19 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/versleping
 
-test: build format-check
+# Start-up beside a bare Qt window; RUNS sets the number of runs of each.
+bench: build
+	./$(BUILD_DIR)/bench/startmeting $(RUNS)
+
+test: build format-check test-zonder-cups
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The build for systems without CUPS (Windows, macOS), which prints through
+# Qt's own printer path: built and its window tests run here too.
+test-zonder-cups: deps
+	cmake -S . -B $(BUILD_DIR)-zonder-cups -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_CUPS=OFF
+	cmake --build $(BUILD_DIR)-zonder-cups
+	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure -E '^(installatie|pakket)$$'
 
 package: build
 	cmake --build $(BUILD_DIR) --target package
@@ -31,4 +42,4 @@ format:
 	clang-format -i $(SOURCES)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups

@@ -7,32 +7,65 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// Reads the program's modal message, if one is open, and closes it with its button.
+std::optional<Melding> leesEnSluit()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box)
+        return std::nullopt;
+    Melding melding;
+    melding.tekst = box->text();
+    melding.titel = box->windowTitle();
+    melding.icoon = box->icon();
+    melding.knoppen = int(box->buttons().size());
+    melding.alleenOk = box->standardButtons() == QMessageBox::Ok;
+    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    return melding;
+}
+
+} // namespace
 
 std::optional<Melding> vangMelding(const std::function<void()> &actie)
 {
     std::optional<Melding> gevangen;
     // The message's own event loop runs this; without a message it runs after
     // the action, finds nothing and does nothing.
-    QTimer::singleShot(0, [&gevangen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        Melding melding;
-        melding.tekst = box->text();
-        melding.titel = box->windowTitle();
-        melding.icoon = box->icon();
-        melding.knoppen = int(box->buttons().size());
-        melding.alleenOk = box->standardButtons() == QMessageBox::Ok;
-        gevangen = melding;
-        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-    });
+    QTimer::singleShot(0, [&gevangen] { gevangen = leesEnSluit(); });
     actie();
     QCoreApplication::processEvents();
     return gevangen;
+}
+
+MeldingKijker::MeldingKijker()
+{
+    QObject::connect(&kijker, &QTimer::timeout, [this] {
+        if (auto gelezen = leesEnSluit())
+            melding = gelezen;
+    });
+    kijker.start(10);
+}
+
+std::optional<Melding> print(frmZolt &venster, int ms)
+{
+    QPushButton *knop = control<QPushButton>(venster, "cmdPrinten");
+    const MeldingKijker kijker;
+    QTest::mouseClick(knop, Qt::LeftButton);
+    // The button comes back before the message shows; once this frame runs
+    // again, the message has been read and closed.
+    const QDeadlineTimer grens(ms);
+    while (!knop->isEnabled() && !grens.hasExpired())
+        QTest::qWait(10);
+    if (!knop->isEnabled())
+        QTest::qFail("the print did not end in time", __FILE__, __LINE__);
+    return kijker.melding;
 }
 
 void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst,

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,23 @@ void kies(QComboBox *lijst, const QString &entry);
 void typ(QWidget *veld, const QString &tekst);
 // Clicks a button and returns the message it raised, if any.
 std::optional<Melding> druk(frmZolt &venster, const char *knop);
+
+// Reads and closes each message of the program as it opens, for actions
+// whose message comes later, in an event loop of its own.
+class MeldingKijker
+{
+  public:
+    MeldingKijker();
+    std::optional<Melding> melding; // the last one read
+
+  private:
+    QTimer kijker;
+};
+
+// Presses Printen and waits, the window working on, until the print has
+// ended; returns the message it ended with, if any. Fails the test when the
+// print has not ended within the time given.
+std::optional<Melding> print(frmZolt &venster, int ms = 30000);
 
 // Waits until the window, which shows itself, is active.
 void wachtOpVenster(frmZolt &venster);

@@ -264,10 +264,10 @@ class KnoppenTest : public MetVenster
 
     void printenZonderUitkomstVraagtOmWaarden()
     {
-        verwachtMelding(druk(*venster, "cmdPrinten"), "Voer waarden in", "Let Op!");
+        verwachtMelding(print(*venster), "Voer waarden in", "Let Op!");
         // Only one of the two boxes of a calculator filled in is not enough either.
         kies(control<QComboBox>(*venster, "cmbHoek2"), "45");
-        verwachtMelding(druk(*venster, "cmdPrinten"), "Voer waarden in", "Let Op!");
+        verwachtMelding(print(*venster), "Voer waarden in", "Let Op!");
     }
 
     void printenZonderPrinterZegtDat()
@@ -275,9 +275,8 @@ class KnoppenTest : public MetVenster
         kies(control<QComboBox>(*venster, "cmbHoek2"), "45");
         kies(control<QComboBox>(*venster, "cmbDiameter2"), "200");
         verwachtMelding(druk(*venster, "cmdBereken2"), "");
-        verwachtMelding(druk(*venster, "cmdPrinten"),
-                        "Er is geen standaardprinter ingesteld.\n"
-                        "Stel een standaardprinter in en probeer het opnieuw.");
+        verwachtMelding(print(*venster), "Er is geen standaardprinter ingesteld.\n"
+                                         "Stel een standaardprinter in en probeer het opnieuw.");
         // The window goes on working.
         verwachtMelding(druk(*venster, "cmdBereken2"), "");
         QCOMPARE(uitkomstOnder(), QStringList({"171", "463"}));
@@ -290,7 +289,7 @@ class KnoppenTest : public MetVenster
         typ(control<QLineEdit>(*venster, "txtHorVersleping"), "10");
         verwachtMelding(druk(*venster, "cmdBereken"), "");
         QCOMPARE(uitkomstBoven(), QStringList({"e", "e", "121", "71"}));
-        const auto melding = druk(*venster, "cmdPrinten");
+        const auto melding = print(*venster);
         QVERIFY(melding);
         QVERIFY(melding->tekst.startsWith("Er is geen standaardprinter"));
     }

@@ -140,7 +140,7 @@ class PrintenTest : public QObject
         typ(control<QLineEdit>(venster, "txtHorVersleping"), "500");
         verwachtMelding(druk(venster, "cmdBereken"), "");
 
-        verwachtMelding(druk(venster, "cmdPrinten"), "");
+        verwachtMelding(print(venster), "");
 
         QTRY_VERIFY_WITH_TIMEOUT(!draai("lpstat", {"-W", "completed", "-o", EigenCups::wachtrij})
                                       .value_or(QString())
@@ -169,13 +169,17 @@ class PrintenTest : public QObject
 
     void eenPrinterDieNietsAanneemtGeeftEenMelding()
     {
+#ifndef VERSLEPING_MET_CUPS
+        QSKIP("Built without CUPS, printing goes through Qt, and Qt's engine for CUPS drops a "
+              "refused job without a word.");
+#endif
         QVERIFY(draai("cupsreject", {EigenCups::wachtrij}));
         frmZolt venster;
         wachtOpVenster(venster);
         kies(control<QComboBox>(venster, "cmbHoek2"), "45");
         kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
         verwachtMelding(druk(venster, "cmdBereken2"), "");
-        const auto melding = druk(venster, "cmdPrinten");
+        const auto melding = print(venster);
         QVERIFY(draai("cupsaccept", {EigenCups::wachtrij}));
         verwachtMelding(melding, QStringLiteral("Het afdrukken is mislukt.\n"
                                                 "Controleer de printer en probeer het opnieuw."));

@@ -167,12 +167,31 @@ void frmZolt::cmdPrinten_Click()
     if (!onder && !boven)
         return toonMelding(this, QStringLiteral("Voer waarden in"), QStringLiteral("Let Op!"));
 
-    switch (drukAf(*this)) {
+    // The window keeps working while the print finds its way to the printer.
+    ui->cmdPrinten->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    auto *afdruk = new Afdrukken(*this);
+    connect(afdruk, &Afdrukken::klaar, this, [this, afdruk](Afdruk uitkomst) {
+        afdruk->deleteLater();
+        afdrukKlaar(uitkomst);
+    });
+}
+
+void frmZolt::afdrukKlaar(Afdruk uitkomst)
+{
+    ui->cmdPrinten->setEnabled(true);
+    unsetCursor();
+    switch (uitkomst) {
     case Afdruk::Gelukt:
         break;
     case Afdruk::GeenPrinter:
         toonMelding(this, QStringLiteral("Er is geen standaardprinter ingesteld.\n"
                                          "Stel een standaardprinter in en probeer het opnieuw."));
+        break;
+    case Afdruk::GeenAntwoord:
+        toonMelding(this, QStringLiteral("Het afdruksysteem antwoordt niet.\n"
+                                         "Controleer de printer en de verbinding ermee en "
+                                         "probeer het opnieuw."));
         break;
     case Afdruk::Mislukt:
         toonMelding(this, QStringLiteral("Het afdrukken is mislukt.\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printen.h"
 #include "werkwaarden.h"
 
 #include <QWidget>
@@ -37,6 +38,7 @@ class frmZolt : public QWidget
     void cmdBereken2_Click();
     void cmdPrinten_Click();
     void cmdAfsluiten_Click();
+    void afdrukKlaar(Afdruk uitkomst);
 
     bool leesInvoerBoven(versleping::Werkwaarden &w);
     bool leesInvoerOnder(versleping::Werkwaarden &w);

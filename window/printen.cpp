@@ -1,67 +1,116 @@
 #include "printen.h"
 
-#include <QFile>
+#include "afdrukweg.h"
+
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <cups/cups.h>
-
 #include <algorithm>
+#include <mutex>
+#include <optional>
+#include <thread>
 
-namespace {
+using std::chrono::milliseconds;
 
-// Writes the page as a PDF laid out for the printer: the window, as large as
-// fits on the paper without distortion.
-bool tekenPagina(QWidget &venster, const QPrinterInfo &doel, const QString &bestand)
+// What the print's thread shares with the window. The thread holds on to it,
+// so that a thread still waiting on a print server when the bound ran out,
+// or when the program closed, finds it intact and leaves quietly.
+struct Afdrukken::Opdracht
+{
+    QPicture venster;
+    QSize formaat;
+    QString titel;
+    QTemporaryDir map;
+    QString pdf = map.filePath(QStringLiteral("venster.pdf"));
+    QDeadlineTimer deadline{grens};
+
+    std::mutex slot;
+    Bestemming bestemming;
+    std::optional<Afdruk> gevonden;  // the outcome of looking for the printer
+    std::optional<Afdruk> afgegeven; // the outcome of handing over the page
+    bool getekend = false;
+
+    milliseconds resterend() const
+    {
+        return std::max(milliseconds(1), std::chrono::duration_cast<milliseconds>(
+                                             deadline.remainingTimeAsDuration()));
+    }
+};
+
+Afdrukken::Afdrukken(QWidget &venster) : QObject(&venster), m_opdracht(std::make_shared<Opdracht>())
 {
     // Widgets rendered straight onto a printer come out as one bitmap; recorded
-    // as drawing commands first, text and lines stay vector output on the page.
-    QPicture opname;
-    QPainter opnemer(&opname);
+    // as drawing commands, text and lines stay vector output on the page.
+    QPainter opnemer(&m_opdracht->venster);
     venster.render(&opnemer);
     opnemer.end();
+    m_opdracht->formaat = venster.size();
+    m_opdracht->titel = venster.windowTitle();
 
-    QPrinter printer(doel);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(bestand);
-    printer.setDocName(venster.windowTitle());
-    // Fonts are played back at the printer's resolution: with the recording's
-    // own, the texts keep their size relative to the controls.
-    printer.setResolution(opname.logicalDpiY());
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
+    std::thread([opdracht = m_opdracht] {
+        Bestemming bestemming;
+        const Afdruk uitkomst = zoekStandaardprinter(bestemming, opdracht->resterend());
+        const std::lock_guard<std::mutex> slot(opdracht->slot);
+        opdracht->bestemming = bestemming;
+        opdracht->gevonden = uitkomst;
+    }).detach();
 
-    const QRectF pagina = printer.pageRect(QPrinter::DevicePixel);
-    const QSize formaat = venster.size();
+    connect(&m_volger, &QTimer::timeout, this, &Afdrukken::volg);
+    m_volger.start(25);
+}
+
+Afdrukken::~Afdrukken() = default;
+
+void Afdrukken::volg()
+{
+    std::optional<Afdruk> gevonden;
+    std::optional<Afdruk> afgegeven;
+    {
+        const std::lock_guard<std::mutex> slot(m_opdracht->slot);
+        gevonden = m_opdracht->gevonden;
+        afgegeven = m_opdracht->afgegeven;
+    }
+    if (afgegeven)
+        return rondAf(*afgegeven);
+    if (m_opdracht->deadline.hasExpired())
+        return rondAf(Afdruk::GeenAntwoord);
+    if (gevonden && *gevonden != Afdruk::Gelukt)
+        return rondAf(*gevonden);
+    if (gevonden && !m_opdracht->getekend)
+        teken();
+}
+
+void Afdrukken::teken()
+{
+    m_opdracht->getekend = true;
+    if (!m_opdracht->map.isValid())
+        return rondAf(Afdruk::Mislukt);
+    const Afdruk getekend = tekenPagina(m_opdracht->bestemming, m_opdracht->venster,
+                                        m_opdracht->formaat, m_opdracht->titel, m_opdracht->pdf);
+    if (getekend != Afdruk::Gelukt)
+        return rondAf(getekend);
+
+    std::thread([opdracht = m_opdracht] {
+        const Afdruk uitkomst =
+            geefAf(opdracht->bestemming, opdracht->pdf, opdracht->titel, opdracht->resterend());
+        const std::lock_guard<std::mutex> slot(opdracht->slot);
+        opdracht->afgegeven = uitkomst;
+    }).detach();
+}
+
+void Afdrukken::rondAf(Afdruk uitkomst)
+{
+    m_volger.stop();
+    emit klaar(uitkomst);
+}
+
+void speelAf(QPainter &painter, QSizeF pagina, QPicture venster, QSize formaat)
+{
     const qreal schaal =
         std::min(pagina.width() / formaat.width(), pagina.height() / formaat.height());
     painter.scale(schaal, schaal);
-    opname.play(&painter);
-    return painter.end();
-}
-
-} // namespace
-
-Afdruk drukAf(QWidget &venster)
-{
-    const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
-    if (standaard.isNull())
-        return Afdruk::GeenPrinter;
-
-    const QTemporaryDir map;
-    const QString bestand = map.filePath(QStringLiteral("venster.pdf"));
-    if (!map.isValid() || !tekenPagina(venster, standaard, bestand))
-        return Afdruk::Mislukt;
-
-    // Handed to CUPS here rather than by Qt, which lets a refused job pass
-    // without a word: a job number of 0 means the printer did not take it.
-    const int baan = cupsPrintFile(standaard.printerName().toLocal8Bit().constData(),
-                                   QFile::encodeName(bestand).constData(),
-                                   venster.windowTitle().toUtf8().constData(), 0, nullptr);
-    return baan > 0 ? Afdruk::Gelukt : Afdruk::Mislukt;
+    venster.play(&painter);
 }

@@ -1,13 +1,48 @@
 #pragma once
 
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
 class QWidget;
 
 enum class Afdruk {
     Gelukt,
-    GeenPrinter, // no default printer is set up
-    Mislukt,     // the job could not be started or finished
+    GeenPrinter,  // no default printer is set up
+    GeenAntwoord, // the print system did not answer within the bound
+    Mislukt,      // the job could not be started or was refused
 };
 
-// Prints the window's client area, with every control as it stands, on one
-// page of the default printer, as large as fits without distortion.
-Afdruk drukAf(QWidget &venster);
+// One print of the window, on one page of the default printer, as large as
+// fits without distortion. Finding the printer and handing over the job may
+// wait on a print server, so they run on a thread of their own; the page is
+// drawn on the window's thread. The window keeps working meanwhile, and the
+// whole wait is bounded: past the bound the job is dropped and klaar() says
+// GeenAntwoord.
+class Afdrukken : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // Long enough for a slow network print server to answer, short enough
+    // that a user is told before giving up on the program.
+    static constexpr std::chrono::seconds grens{15};
+
+    // Takes the window's picture now, as it stands, and starts.
+    explicit Afdrukken(QWidget &venster);
+    ~Afdrukken() override;
+
+  signals:
+    void klaar(Afdruk uitkomst);
+
+  private:
+    struct Opdracht;
+    void volg();
+    void teken();
+    void rondAf(Afdruk uitkomst);
+
+    std::shared_ptr<Opdracht> m_opdracht;
+    QTimer m_volger;
+};
