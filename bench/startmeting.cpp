@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,14 @@ struct Meting
     double piekMiB;
 };
 
-Meting meet(const char *programma)
+struct Programma
+{
+    const char *naam;
+    const char *pad;
+    const char *argument; // or nullptr
+};
+
+Meting meet(const Programma &programma)
 {
     const pid_t kind = fork();
     if (kind == 0) {
@@ -31,14 +39,14 @@ Meting meet(const char *programma)
         dup2(niets, STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("LD_PRELOAD", VERSLEPING_SONDE, 1);
-        execl(programma, programma, static_cast<char *>(nullptr));
+        execl(programma.pad, programma.pad, programma.argument, static_cast<char *>(nullptr));
         _exit(127);
     }
     int status = 0;
     rusage gebruik{};
     wait4(kind, &status, 0, &gebruik);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not show its window (status %d)\n", programma, status);
+        std::fprintf(stderr, "%s did not show its window (status %d)\n", programma.naam, status);
         std::exit(1);
     }
     const auto ms = [](timeval t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
@@ -57,26 +65,33 @@ double mediaan(std::vector<double> waarden)
 int main(int argc, char *argv[])
 {
     const int rondes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    std::vector<double> cpu[2], piek[2];
-    const char *programmas[2] = {VERSLEPING_PROGRAMMA, VERSLEPING_KAAL};
-    meet(programmas[0]); // warms the disk cache for both
-    meet(programmas[1]);
+    const Programma programmas[] = {
+        {"versleping", VERSLEPING_PROGRAMMA, nullptr},
+        {"bare window", VERSLEPING_KAAL, nullptr},
+        {"  + text box", VERSLEPING_KAAL, "--tekst"},
+    };
+    constexpr int n = int(std::size(programmas));
+    std::vector<double> cpu[n], piek[n];
+    for (const Programma &programma : programmas)
+        meet(programma); // warms the disk cache for all
     for (int ronde = 0; ronde < rondes; ++ronde) {
-        for (int i = 0; i < 2; ++i) {
-            const int wie = (ronde + i) % 2; // each goes first every other round
+        for (int i = 0; i < n; ++i) {
+            const int wie = (ronde + i) % n; // each goes first in turn
             const Meting m = meet(programmas[wie]);
             cpu[wie].push_back(m.cpuMs);
             piek[wie].push_back(m.piekMiB);
         }
     }
-    const double c0 = mediaan(cpu[0]), c1 = mediaan(cpu[1]);
-    const double p0 = mediaan(piek[0]), p1 = mediaan(piek[1]);
     std::printf("start until the window is exposed, offscreen; medians of %d runs each\n\n",
                 rondes);
-    std::printf("%-14s %12s %16s\n", "", "CPU (ms)", "peak RSS (MiB)");
-    std::printf("%-14s %12.1f %16.2f\n", "versleping", c0, p0);
-    std::printf("%-14s %12.1f %16.2f\n", "bare window", c1, p1);
-    std::printf("%-14s %11.2fx %15.2fx   (target: at most 1.30x CPU, 1.15x memory)\n", "ratio",
-                c0 / c1, p0 / p1);
+    std::printf("%-14s %10s %8s %16s %8s\n", "", "CPU (ms)", "ratio", "peak RSS (MiB)", "ratio");
+    const double c1 = mediaan(cpu[1]), p1 = mediaan(piek[1]);
+    for (int i = 0; i < n; ++i) {
+        const double c = mediaan(cpu[i]), p = mediaan(piek[i]);
+        std::printf("%-14s %10.1f %7.2fx %16.2f %7.2fx\n", programmas[i].naam, c, c / c1, p,
+                    p / p1);
+    }
+    std::printf("\nratios to the bare window; target for versleping: at most 1.30x CPU, "
+                "1.15x memory\n");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "toegankelijkheid.h"
 #include "ui_frmzolt.h"
 
+#include <QImageReader>
 #include <QScreen>
 #include <QStyle>
 
@@ -20,15 +21,32 @@ namespace {
 QIcon icoon()
 {
     QIcon icoon;
-    for (const int maat : {16, 32, 48})
-        icoon.addFile(QStringLiteral(":/icoon-%1.png").arg(maat), QSize(maat, maat));
+    for (const int maat : {16, 32, 48}) {
+        // Read as PNG outright: left to guess, Qt would first load every image
+        // format plugin there is to ask each whether it knows the file.
+        QImageReader lezer(QStringLiteral(":/icoon-%1.png").arg(maat), "png");
+        lezer.setAutoDetectImageFormat(false);
+        icoon.addPixmap(QPixmap::fromImage(lezer.read()));
+    }
     return icoon;
+}
+
+// The places of the controls were laid out for a narrow 8.25 pt sans serif;
+// the toolkit's wider default would cut the labels short.
+QFont standaardFont()
+{
+    QFont standaard(QStringLiteral("Liberation Sans"));
+    standaard.setPointSizeF(8.25);
+    return standaard;
 }
 
 } // namespace
 
 frmZolt::frmZolt(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmZolt>())
 {
+    // Set before the controls are made, so that they are made with it rather
+    // than each told of a change of font afterwards.
+    setFont(standaardFont());
     ui->setupUi(this);
     richtIn();
     verbind();
@@ -41,11 +59,6 @@ void frmZolt::richtIn()
 {
     setFixedSize(size());
     setWindowIcon(icoon());
-    // The places of the controls were laid out for a narrow 8.25 pt sans
-    // serif; the toolkit's wider default would cut the labels short.
-    QFont standaard(QStringLiteral("Liberation Sans"));
-    standaard.setPointSizeF(8.25);
-    setFont(standaard);
     QFont noot(QStringLiteral("Times New Roman"));
     noot.setPointSizeF(8.25);
     ui->Label17->setFont(noot);

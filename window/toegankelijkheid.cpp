@@ -1,13 +1,16 @@
 #include "toegankelijkheid.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 void noemNaarLabels(QWidget &venster)
 {
-    static const QRegularExpression dubbelepunt(QStringLiteral(":\\s*$"));
     for (const QLabel *label : venster.findChildren<QLabel *>()) {
-        if (QWidget *control = label->buddy())
-            control->setAccessibleName(label->text().remove(dubbelepunt).simplified());
+        QWidget *control = label->buddy();
+        if (!control)
+            continue;
+        QString naam = label->text().simplified();
+        if (naam.endsWith(u':'))
+            naam.chop(1);
+        control->setAccessibleName(naam);
     }
 }
