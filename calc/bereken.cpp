@@ -2,24 +2,11 @@
 
 #include "bochtmaten.h"
 #include "getallen.h"
+#include "secties.h"
 
 #include <cmath>
 
 namespace versleping {
-
-namespace {
-
-// Each section sits 53 mm deep in its neighbour. Written as two products and
-// a difference, so fractional counts round exactly as the installers' own
-// tables do.
-double bijdrage(double aantal, double nominaal)
-{
-    if (aantal <= 0)
-        return 0;
-    return aantal * nominaal - aantal * 53;
-}
-
-} // namespace
 
 Fout Bereken(Werkwaarden &w)
 {
@@ -59,25 +46,16 @@ Fout Bereken2(Werkwaarden &w)
     BochtMaten(nieuw.Diameter2, nieuw.Hoek2, nieuw);
     if (!nieuw.A || !nieuw.B)
         return Fout::GeenBochtMaten;
-    const double a = *nieuw.A;
-    const double b = *nieuw.B;
-
-    const double secties = ((bijdrage(nieuw.Aantal1000, 1000) + bijdrage(nieuw.Aantal500, 500)) +
-                            bijdrage(nieuw.Aantal330, 330)) +
-                           bijdrage(nieuw.Aantal200, 200);
-    double t = a + secties;
-    t = b + t;
-    if (!toonbaar(t))
-        return Fout::TeGroot;
 
     const double r = naarRadialen(nieuw.Hoek2);
-    const double verticaal = nearest(a + (a + std::cos(r) * t));
-    const double horizontaal = nearest(std::sin(r) * t);
-    if (!toonbaar(verticaal) || !toonbaar(horizontaal))
+    const auto verschuiving = verschuivingUitSecties(
+        Bochtmaat{*nieuw.A, *nieuw.B}, std::sin(r), std::cos(r),
+        Sectieaantallen{nieuw.Aantal1000, nieuw.Aantal500, nieuw.Aantal330, nieuw.Aantal200});
+    if (!verschuiving)
         return Fout::TeGroot;
 
-    nieuw.VerVerticaal = tekst(verticaal);
-    nieuw.VerHor = tekst(horizontaal);
+    nieuw.VerVerticaal = tekst(verschuiving->verticaal);
+    nieuw.VerHor = tekst(verschuiving->horizontaal);
     w = nieuw;
     return Fout::Geen;
 }
