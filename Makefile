@@ -18,9 +18,12 @@ build: configure
 run: build
 	./$(BUILD_DIR)/app/versleping
 
-# Start-up beside a bare Qt window; RUNS sets the number of runs of each.
+# Start-up beside a bare Qt window (RUNS sets the number of runs of each),
+# then the section search.
 bench: build
 	./$(BUILD_DIR)/bench/startmeting $(RUNS)
+	@echo
+	./$(BUILD_DIR)/bench/zoekmeting
 
 test: build format-check test-zonder-cups
 	ctest --test-dir $(BUILD_DIR) --output-on-failure

@@ -160,7 +160,7 @@ class PrintenTest : public QObject
                     .contains(QRegularExpression("Pages:\\s+1\\n")));
         // Vector output: the texts of the window are text on the page.
         const QString tekst = draai("pdftotext", {"-layout", pdf, "-"}).value_or(QString());
-        for (const char *woord : {"Bereken", "465", "792", "146", "Printen",
+        for (const char *woord : {"Bereken", "Zoek secties", "465", "792", "146", "Printen",
                                   "Elke Varnolit sectie heeft een insteekmaat van 50mm."})
             QVERIFY2(tekst.contains(QString::fromUtf8(woord)), woord);
 

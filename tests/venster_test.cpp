@@ -85,6 +85,7 @@ class VensterTest : public MetVenster
         QTest::newRow("Label3") << "Lengte horizontale- versleping in mm:" << QRect(8, 96, 97, 41);
         QTest::newRow("txtHorVersleping") << "" << QRect(112, 96, 97, 25);
         QTest::newRow("cmdBereken") << "Bereken" << QRect(104, 144, 105, 33);
+        QTest::newRow("cmdZoekSecties") << "Zoek secties" << QRect(264, 144, 105, 33);
         QTest::newRow("Label6") << "A:" << QRect(32, 216, 17, 17);
         QTest::newRow("txtA") << "" << QRect(56, 208, 97, 25);
         QTest::newRow("Label7") << "B:" << QRect(32, 256, 17, 17);
@@ -186,10 +187,12 @@ class VensterTest : public MetVenster
         kies(control<QComboBox>(*venster, "cmbHoek"), "30");
         kies(control<QComboBox>(*venster, "cmbHoek2"), "30");
         const QStringList verwacht{
-            "txtHorVersleping", "txtA",        "txtB",        "txtLengte",    "txtHoogte",
-            "cmdBereken",       "cmbHoek",     "cmbDiameter", "cmbDiameter2", "cmbHoek2",
-            "cmb1000",          "cmb500",      "cmb330",      "cmb200",       "txtVerHor",
-            "txtVerVerticaal",  "cmdBereken2", "cmdPrinten",  "cmdAfsluiten", "txtHorVersleping"};
+            "txtHorVersleping", "txtA",         "txtB",           "txtLengte",
+            "txtHoogte",        "cmdBereken",   "cmdZoekSecties", "cmbHoek",
+            "cmbDiameter",      "cmbDiameter2", "cmbHoek2",       "cmb1000",
+            "cmb500",           "cmb330",       "cmb200",         "txtVerHor",
+            "txtVerVerticaal",  "cmdBereken2",  "cmdPrinten",     "cmdAfsluiten",
+            "txtHorVersleping"};
         control<QWidget>(*venster, "txtHorVersleping")->setFocus(Qt::TabFocusReason);
         QStringList gevolgd{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < verwacht.size(); ++i) {

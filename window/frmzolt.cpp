@@ -2,6 +2,7 @@
 
 #include "bereken.h"
 #include "bochtmaten.h"
+#include "dlgsecties.h"
 #include "getallen.h"
 #include "getaltekst.h"
 #include "meldingen.h"
@@ -72,6 +73,7 @@ void frmZolt::verbind()
     connect(ui->cmbHoek2, &Keuzelijst::gekozen, this, &frmZolt::cmbHoek2_Click);
     connect(ui->cmbDiameter2, &Keuzelijst::gekozen, this, &frmZolt::cmbDiameter2_Click);
     connect(ui->cmdBereken, &QPushButton::clicked, this, &frmZolt::cmdBereken_Click);
+    connect(ui->cmdZoekSecties, &QPushButton::clicked, this, &frmZolt::cmdZoekSecties_Click);
     connect(ui->cmdBereken2, &QPushButton::clicked, this, &frmZolt::cmdBereken2_Click);
     connect(ui->cmdPrinten, &QPushButton::clicked, this, &frmZolt::cmdPrinten_Click);
     connect(ui->cmdAfsluiten, &QPushButton::clicked, this, &frmZolt::cmdAfsluiten_Click);
@@ -135,26 +137,81 @@ void frmZolt::VulDiameters(Keuzelijst *lijst, const QString &hoek)
 
 void frmZolt::cmdBereken_Click()
 {
+    berekenBoven();
+}
+
+frmZolt::Boven frmZolt::berekenBoven()
+{
+    const auto weiger = [this](const QString &melding) {
+        toonMelding(this, melding);
+        return Boven::Geweigerd;
+    };
     if (ui->cmbHoek->currentText().isEmpty())
-        return toonMelding(this, QStringLiteral("Hoek invoeren"));
+        return weiger(QStringLiteral("Hoek invoeren"));
     if (ui->cmbDiameter->currentText().isEmpty())
-        return toonMelding(this, QStringLiteral("Diameter invoeren"));
+        return weiger(QStringLiteral("Diameter invoeren"));
     if (ui->txtHorVersleping->text().isEmpty())
-        return toonMelding(this, QStringLiteral("Versleping invoeren"));
+        return weiger(QStringLiteral("Versleping invoeren"));
 
     // Worked on a copy, so that a refusal leaves every value as it was.
     Werkwaarden w = m_waarden;
     if (!leesInvoerBoven(w))
-        return;
+        return Boven::Geweigerd;
     if (!w.Hoek)
-        return toonMelding(this, meldingVoor(Fout::GeenHoek));
-    // A diameter the range does not have at this angle: nothing to show.
+        return weiger(meldingVoor(Fout::GeenHoek));
     if (!versleping::BochtMaten(w.Diameter, *w.Hoek, w))
-        return;
+        return Boven::GeenRij;
     if (const Fout fout = versleping::Bereken(w); fout != Fout::Geen)
-        return toonMelding(this, meldingVoor(fout));
+        return weiger(meldingVoor(fout));
     m_waarden = w;
     toonBoven();
+    return Boven::Berekend;
+}
+
+void frmZolt::cmdZoekSecties_Click()
+{
+    switch (berekenBoven()) {
+    case Boven::Geweigerd:
+        return;
+    case Boven::GeenRij:
+        return toonMelding(this, meldingVoor(Fout::GeenBochtMaten));
+    case Boven::Berekend:
+        break;
+    }
+    const double gewenst = m_waarden.HorVersleping;
+    if (gewenst < 0)
+        return toonMelding(this, QStringLiteral("De horizontale versleping is negatief.\n"
+                                                "Voer de versleping in als een positieve lengte."));
+
+    const double hoek = *m_waarden.Hoek;
+    const versleping::Bochtmaat bocht{*m_waarden.A, *m_waarden.B};
+    const auto opties = versleping::zoekSecties(hoek, bocht, gewenst);
+    if (opties.empty()) {
+        const auto bereik = versleping::verschuivingsbereik(hoek, bocht);
+        return toonMelding(
+            this, QStringLiteral("Geen combinatie van secties komt binnen %1 mm van een "
+                                 "versleping van %2 mm.\n"
+                                 "Bij deze hoek en diameter geven 0 tot 10 secties van elke "
+                                 "lengte een versleping van %3 tot %4 mm.")
+                      .arg(getalTekst(versleping::grootsteAfwijking), getalTekst(gewenst),
+                           getalTekst(bereik.kleinste), getalTekst(bereik.grootste)));
+    }
+    dlgSecties keuze(this, gewenst, opties);
+    if (keuze.exec() == QDialog::Accepted)
+        neemOver(opties.at(keuze.gekozen()));
+}
+
+// Fills the lower calculator as the user would by hand, then calculates.
+void frmZolt::neemOver(const versleping::Sectiekeuze &keuze)
+{
+    ui->cmbHoek2->toon(getalTekst(*m_waarden.Hoek));
+    cmbHoek2_Click();
+    ui->cmbDiameter2->toon(getalTekst(m_waarden.Diameter));
+    ui->cmb1000->toon(QString::number(keuze.n1000));
+    ui->cmb500->toon(QString::number(keuze.n500));
+    ui->cmb330->toon(QString::number(keuze.n330));
+    ui->cmb200->toon(QString::number(keuze.n200));
+    cmdBereken2_Click();
 }
 
 void frmZolt::cmdBereken2_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printen.h"
+#include "secties.h"
 #include "werkwaarden.h"
 
 #include <QWidget>
@@ -35,10 +36,20 @@ class frmZolt : public QWidget
     void VulDiameters(Keuzelijst *lijst, const QString &hoek);
 
     void cmdBereken_Click();
+    void cmdZoekSecties_Click();
     void cmdBereken2_Click();
     void cmdPrinten_Click();
     void cmdAfsluiten_Click();
     void afdrukKlaar(Afdruk uitkomst);
+
+    // What became of the upper calculation.
+    enum class Boven {
+        Geweigerd, // a message said why
+        GeenRij,   // no bends of this diameter at this angle: nothing to show
+        Berekend,
+    };
+    Boven berekenBoven();
+    void neemOver(const versleping::Sectiekeuze &keuze);
 
     bool leesInvoerBoven(versleping::Werkwaarden &w);
     bool leesInvoerOnder(versleping::Werkwaarden &w);

@@ -17,3 +17,10 @@ QString naarTekst(const std::string &tekst)
 {
     return QString::fromStdString(tekst);
 }
+
+QString getalTekst(double getal)
+{
+    QLocale taal = QLocale::system();
+    taal.setNumberOptions(QLocale::OmitGroupSeparator);
+    return taal.toString(getal, 'g', QLocale::FloatingPointShortest);
+}

@@ -12,3 +12,7 @@ std::optional<double> naarGetal(const QString &tekst);
 
 // A result text of the calculations, ready to show.
 QString naarTekst(const std::string &tekst);
+
+// A number as the user would type it in their own format, without digit
+// grouping, so that naarGetal() reads it back as the same number.
+QString getalTekst(double getal);

@@ -29,6 +29,12 @@ void Keuzelijst::leeg()
     clearEditText();
 }
 
+void Keuzelijst::toon(const QString &tekst)
+{
+    setCurrentIndex(findText(tekst));
+    setEditText(tekst);
+}
+
 void Keuzelijst::keyPressEvent(QKeyEvent *event)
 {
     const bool klaarMetTypen = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -18,6 +18,9 @@ class Keuzelijst : public QComboBox
     void voegToe(const QString &entry);
     // Removes every entry and the text shown with them.
     void leeg();
+    // Shows the entry with this text, or the text itself where the list has
+    // no such entry, as a pick or typing would; raises nothing.
+    void toon(const QString &tekst);
 
   signals:
     void gekozen();

@@ -1,0 +1,66 @@
+// How long the section search takes, beside the plain lower calculation of
+// all 14,641 combinations one by one, as a user pressing Bereken for each
+// would have it computed. Medians of many runs; not a test.
+#include "bereken.h"
+#include "secties.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace versleping;
+using Klok = std::chrono::steady_clock;
+
+namespace {
+
+volatile double opzij; // keeps the work from being optimised away
+
+template <typename Werk> double mediaanMicroseconden(Werk werk, int keer)
+{
+    std::vector<double> tijden;
+    for (int i = 0; i < keer; ++i) {
+        const auto begin = Klok::now();
+        werk();
+        tijden.push_back(std::chrono::duration<double, std::micro>(Klok::now() - begin).count());
+    }
+    std::sort(tijden.begin(), tijden.end());
+    return tijden[tijden.size() / 2];
+}
+
+void zoek()
+{
+    opzij = double(zoekSecties(45, Bochtmaat{146, 96}, 1500).size());
+}
+
+void elkeCombinatieApart()
+{
+    Werkwaarden w;
+    w.Hoek2 = 45;
+    w.Diameter2 = 200;
+    for (int a = 0; a <= 10; ++a)
+        for (int b = 0; b <= 10; ++b)
+            for (int c = 0; c <= 10; ++c)
+                for (int d = 0; d <= 10; ++d) {
+                    w.Aantal1000 = a;
+                    w.Aantal500 = b;
+                    w.Aantal330 = c;
+                    w.Aantal200 = d;
+                    Bereken2(w);
+                }
+    opzij = double(w.VerHor.size());
+}
+
+} // namespace
+
+int main()
+{
+    constexpr int keer = 201;
+    const double zoeken = mediaanMicroseconden(zoek, keer);
+    const double apart = mediaanMicroseconden(elkeCombinatieApart, keer);
+    std::printf("section search, 14,641 combinations; medians of %d runs\n\n", keer);
+    std::printf("%-32s %10.1f us\n", "Zoek secties (45, 200, 1500)", zoeken);
+    std::printf("%-32s %10.1f us\n", "lower Bereken, each in turn", apart);
+    std::printf("%-32s %10.2fx   (target: well under 1000 us)\n", "ratio", zoeken / apart);
+    return 0;
+}
