@@ -5,6 +5,7 @@
 #include "dlgsecties.h"
 #include "getallen.h"
 #include "getaltekst.h"
+#include "invoer.h"
 #include "meldingen.h"
 #include "printen.h"
 #include "toegankelijkheid.h"
@@ -15,7 +16,6 @@
 #include <QStyle>
 
 using versleping::Fout;
-using versleping::Werkwaarden;
 
 namespace {
 
@@ -140,42 +140,26 @@ void frmZolt::cmdBereken_Click()
     berekenBoven();
 }
 
-frmZolt::Boven frmZolt::berekenBoven()
+Afloop::Soort frmZolt::berekenBoven()
 {
-    const auto weiger = [this](const QString &melding) {
-        toonMelding(this, melding);
-        return Boven::Geweigerd;
-    };
-    if (ui->cmbHoek->currentText().isEmpty())
-        return weiger(QStringLiteral("Hoek invoeren"));
-    if (ui->cmbDiameter->currentText().isEmpty())
-        return weiger(QStringLiteral("Diameter invoeren"));
-    if (ui->txtHorVersleping->text().isEmpty())
-        return weiger(QStringLiteral("Versleping invoeren"));
-
-    // Worked on a copy, so that a refusal leaves every value as it was.
-    Werkwaarden w = m_waarden;
-    if (!leesInvoerBoven(w))
-        return Boven::Geweigerd;
-    if (!w.Hoek)
-        return weiger(meldingVoor(Fout::GeenHoek));
-    if (!versleping::BochtMaten(w.Diameter, *w.Hoek, w))
-        return Boven::GeenRij;
-    if (const Fout fout = versleping::Bereken(w); fout != Fout::Geen)
-        return weiger(meldingVoor(fout));
-    m_waarden = w;
-    toonBoven();
-    return Boven::Berekend;
+    const Afloop afloop =
+        rekenBoven(m_waarden, {ui->cmbHoek->currentText(), ui->cmbDiameter->currentText(),
+                               ui->txtHorVersleping->text()});
+    if (afloop.soort == Afloop::Geweigerd)
+        toonMelding(this, afloop.melding);
+    else if (afloop.soort == Afloop::Berekend)
+        toonBoven();
+    return afloop.soort;
 }
 
 void frmZolt::cmdZoekSecties_Click()
 {
     switch (berekenBoven()) {
-    case Boven::Geweigerd:
+    case Afloop::Geweigerd:
         return;
-    case Boven::GeenRij:
+    case Afloop::GeenRij:
         return toonMelding(this, meldingVoor(Fout::GeenBochtMaten));
-    case Boven::Berekend:
+    case Afloop::Berekend:
         break;
     }
     const double gewenst = m_waarden.HorVersleping;
@@ -216,18 +200,14 @@ void frmZolt::neemOver(const versleping::Sectiekeuze &keuze)
 
 void frmZolt::cmdBereken2_Click()
 {
-    if (ui->cmbHoek2->currentText().isEmpty())
-        return toonMelding(this, QStringLiteral("Hoek invoeren"));
-    if (ui->cmbDiameter2->currentText().isEmpty())
-        return toonMelding(this, QStringLiteral("Diameter invoeren"));
-
-    Werkwaarden w = m_waarden;
-    if (!leesInvoerOnder(w))
-        return;
-    if (const Fout fout = versleping::Bereken2(w); fout != Fout::Geen)
-        return toonMelding(this, meldingVoor(fout));
-    m_waarden = w;
-    toonOnder();
+    const Afloop afloop =
+        rekenOnder(m_waarden, {ui->cmbHoek2->currentText(), ui->cmbDiameter2->currentText(),
+                               ui->cmb1000->currentText(), ui->cmb500->currentText(),
+                               ui->cmb330->currentText(), ui->cmb200->currentText()});
+    if (afloop.soort == Afloop::Geweigerd)
+        toonMelding(this, afloop.melding);
+    else if (afloop.soort == Afloop::Berekend)
+        toonOnder();
 }
 
 void frmZolt::cmdPrinten_Click()
@@ -273,71 +253,6 @@ void frmZolt::afdrukKlaar(Afdruk uitkomst)
 void frmZolt::cmdAfsluiten_Click()
 {
     close();
-}
-
-bool frmZolt::leesInvoerBoven(Werkwaarden &w)
-{
-    const auto diameter = leesGetal(ui->cmbDiameter->currentText(), QStringLiteral("De diameter"));
-    if (!diameter)
-        return false;
-    const auto afstand = leesGetal(ui->txtHorVersleping->text(),
-                                   QStringLiteral("De lengte van de horizontale versleping"));
-    if (!afstand)
-        return false;
-    w.Diameter = *diameter;
-    w.HorVersleping = *afstand;
-    return true;
-}
-
-bool frmZolt::leesInvoerOnder(Werkwaarden &w)
-{
-    const auto hoek = leesGetal(ui->cmbHoek2->currentText(), QStringLiteral("De hoek"));
-    if (!hoek)
-        return false;
-    const auto diameter = leesGetal(ui->cmbDiameter2->currentText(), QStringLiteral("De diameter"));
-    if (!diameter)
-        return false;
-    const auto aantal1000 = leesAantal(ui->cmb1000, QStringLiteral("1000mm"));
-    if (!aantal1000)
-        return false;
-    const auto aantal500 = leesAantal(ui->cmb500, QStringLiteral("500mm"));
-    if (!aantal500)
-        return false;
-    const auto aantal330 = leesAantal(ui->cmb330, QStringLiteral("330mm"));
-    if (!aantal330)
-        return false;
-    // An emptied 200mm list keeps the count of the previous calculation.
-    std::optional<double> aantal200 = w.Aantal200;
-    if (!ui->cmb200->currentText().isEmpty())
-        aantal200 = leesAantal(ui->cmb200, QStringLiteral("200mm"));
-    if (!aantal200)
-        return false;
-
-    w.Hoek2 = *hoek;
-    w.Diameter2 = *diameter;
-    w.Aantal1000 = *aantal1000;
-    w.Aantal500 = *aantal500;
-    w.Aantal330 = *aantal330;
-    w.Aantal200 = *aantal200;
-    return true;
-}
-
-std::optional<double> frmZolt::leesAantal(Keuzelijst *lijst, const QString &sectie)
-{
-    const QString tekst = lijst->currentText();
-    if (tekst.isEmpty()) {
-        toonMelding(this, QStringLiteral("Aantal %1 secties invoeren").arg(sectie));
-        return std::nullopt;
-    }
-    return leesGetal(tekst, QStringLiteral("Het aantal %1 secties").arg(sectie));
-}
-
-std::optional<double> frmZolt::leesGetal(const QString &tekst, const QString &veld)
-{
-    const auto getal = naarGetal(tekst);
-    if (!getal)
-        toonMelding(this, QStringLiteral("%1 \"%2\" is geen geldig getal.").arg(veld, tekst));
-    return getal;
 }
 
 void frmZolt::toonBoven()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoer.h"
 #include "printen.h"
 #include "secties.h"
 #include "werkwaarden.h"
@@ -7,7 +8,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class frmZolt;
@@ -42,19 +42,10 @@ class frmZolt : public QWidget
     void cmdAfsluiten_Click();
     void afdrukKlaar(Afdruk uitkomst);
 
-    // What became of the upper calculation.
-    enum class Boven {
-        Geweigerd, // a message said why
-        GeenRij,   // no bends of this diameter at this angle: nothing to show
-        Berekend,
-    };
-    Boven berekenBoven();
+    // Runs the upper calculation and shows its results or its refusal.
+    Afloop::Soort berekenBoven();
     void neemOver(const versleping::Sectiekeuze &keuze);
 
-    bool leesInvoerBoven(versleping::Werkwaarden &w);
-    bool leesInvoerOnder(versleping::Werkwaarden &w);
-    std::optional<double> leesAantal(Keuzelijst *lijst, const QString &sectie);
-    std::optional<double> leesGetal(const QString &tekst, const QString &veld);
     void toonBoven();
     void toonOnder();
 

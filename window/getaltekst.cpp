@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-std::optional<double> naarGetal(const QString &tekst)
+std::optional<double> naarGetal(const QString &tekst, const QLocale &taal)
 {
     bool gelukt = false;
-    const double getal = QLocale::system().toDouble(tekst, &gelukt);
+    const double getal = taal.toDouble(tekst, &gelukt);
     if (!gelukt || !std::isfinite(getal))
         return std::nullopt;
     return getal;
@@ -18,9 +18,9 @@ QString naarTekst(const std::string &tekst)
     return QString::fromStdString(tekst);
 }
 
-QString getalTekst(double getal)
+QString getalTekst(double getal, const QLocale &taalVanGebruiker)
 {
-    QLocale taal = QLocale::system();
+    QLocale taal = taalVanGebruiker;
     taal.setNumberOptions(QLocale::OmitGroupSeparator);
     return taal.toString(getal, 'g', QLocale::FloatingPointShortest);
 }
