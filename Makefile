@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps configure build run bench test test-zonder-cups package format format-check clean
+.PHONY: deps configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,8 +25,35 @@ bench: build
 	@echo
 	./$(BUILD_DIR)/bench/zoekmeting
 
-test: build format-check test-zonder-cups
+test: build format-check test-zonder-cups test-sanitizers fuzz-kort
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+# The whole suite again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer: the first report stops the test that made it.
+SANITIZER_OPTIES := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+test-sanitizers: deps
+	cmake -S . -B $(BUILD_DIR)-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_SANITIZERS=ON
+	cmake --build $(BUILD_DIR)-sanitizers
+	$(SANITIZER_OPTIES) ctest --test-dir $(BUILD_DIR)-sanitizers --output-on-failure -E '^(installatie|pakket)$$'
+
+# The fuzz target, built with Clang. `make fuzz SECONDS=600` runs it for as
+# long as given, keeping what it learns in build-fuzz/corpus; `make test`
+# runs a short, fixed number of inputs.
+SECONDS ?= 60
+FUZZ_DIR := $(BUILD_DIR)-fuzz
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_FUZZ=ON
+	cmake --build $(FUZZ_DIR) --target rekenen_fuzz
+
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/tests/fuzz/rekenen_fuzz -max_total_time=$(SECONDS) -artifact_prefix=$(FUZZ_DIR)/ \
+		$(FUZZ_DIR)/corpus tests/fuzz/corpus
+
+fuzz-kort: fuzz-build
+	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/rekenen_fuzz tests/fuzz/corpus 100000
 
 # The build for systems without CUPS (Windows, macOS), which prints through
 # Qt's own printer path: built and its window tests run here too.
@@ -45,4 +72,4 @@ format:
 	clang-format -i $(SOURCES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups $(BUILD_DIR)-sanitizers $(FUZZ_DIR)

@@ -16,6 +16,8 @@ packages=(
   # install and package checks: the desktop's validators, Debian's package
   # tools, and a look for the unpacked program's window
   desktop-file-utils appstream dpkg-dev lintian x11-utils
+  # the fuzz target: Clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()
