@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -125,7 +126,19 @@ void typ(QWidget *veld, const QString &tekst)
     QTRY_VERIFY(veld->hasFocus());
     QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(veld, Qt::Key_Delete);
-    QTest::keyClicks(veld, tekst);
+    for (const QChar teken : tekst) {
+        if (teken.unicode() < 0x80) {
+            QTest::keyClick(veld, teken.toLatin1());
+            continue;
+        }
+        // Beyond ASCII there is no key to press: the character comes as
+        // text, the way a keyboard layout or an input method delivers it.
+        QWidget *doel = QApplication::focusWidget();
+        QKeyEvent in(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(teken));
+        QKeyEvent uit(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(teken));
+        QApplication::sendEvent(doel, &in);
+        QApplication::sendEvent(doel, &uit);
+    }
 }
 
 std::optional<Melding> druk(frmZolt &venster, const char *knop)
