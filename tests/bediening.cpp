@@ -1,5 +1,6 @@
 #include "bediening.h"
 
+#include "dlgsecties.h"
 #include "frmzolt.h"
 #include "keuzelijst.h"
 
@@ -145,6 +146,23 @@ std::optional<Melding> druk(frmZolt &venster, const char *knop)
 {
     QPushButton *drukknop = control<QPushButton>(venster, knop);
     return vangMelding([drukknop] { QTest::mouseClick(drukknop, Qt::LeftButton); });
+}
+
+std::optional<Melding>
+zoekSecties(frmZolt &venster, const std::function<void(dlgSecties *)> &metDialoog, bool &geopend)
+{
+    geopend = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialoog = qobject_cast<dlgSecties *>(QApplication::activeModalWidget());
+        if (!dialoog)
+            return;
+        geopend = true;
+        if (metDialoog)
+            metDialoog(dialoog);
+        if (dialoog->isVisible())
+            dialoog->reject();
+    });
+    return druk(venster, "cmdZoekSecties");
 }
 
 void wachtOpVenster(frmZolt &venster)

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QComboBox;
+class dlgSecties;
 class QWidget;
 
 // What a test reads off a modal message before it closes it.
@@ -59,6 +60,12 @@ class MeldingKijker
 // ended; returns the message it ended with, if any. Fails the test when the
 // print has not ended within the time given.
 std::optional<Melding> print(frmZolt &venster, int ms = 30000);
+
+// Presses Zoek secties. The section dialog, when it opens, goes to
+// metDialoog, and is closed with no choice if that left it open; geopend
+// tells whether it opened. Returns the message shown instead, if any.
+std::optional<Melding>
+zoekSecties(frmZolt &venster, const std::function<void(dlgSecties *)> &metDialoog, bool &geopend);
 
 // Waits until the window, which shows itself, is active.
 void wachtOpVenster(frmZolt &venster);

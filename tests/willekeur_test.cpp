@@ -172,17 +172,15 @@ class WillekeurTest : public MetVenster
         verloop
             << QStringLiteral("cmdZoekSecties, then %1").arg(overnemen ? "Overnemen" : "Annuleren");
         bool dialoog = false;
-        QTimer::singleShot(0, [&] {
-            auto *keuze = qobject_cast<dlgSecties *>(QApplication::activeModalWidget());
-            if (!keuze)
-                return;
-            dialoog = true;
-            auto *tabel = keuze->findChild<QTableWidget *>(QStringLiteral("tblSecties"));
-            if (rij < tabel->rowCount())
-                tabel->setCurrentCell(rij, 0);
-            overnemen ? keuze->accept() : keuze->reject();
-        });
-        melding = druk(*venster, "cmdZoekSecties");
+        melding = ::zoekSecties(
+            *venster,
+            [&](dlgSecties *keuze) {
+                auto *tabel = keuze->findChild<QTableWidget *>(QStringLiteral("tblSecties"));
+                if (rij < tabel->rowCount())
+                    tabel->setCurrentCell(rij, 0);
+                overnemen ? keuze->accept() : keuze->reject();
+            },
+            dialoog);
         // The upper calculation may have run; the lower one only by Overnemen.
         alleenOnderVast = !(dialoog && overnemen);
         geweigerd = melding && !naDeBovensteBerekening(melding->tekst);

@@ -41,17 +41,7 @@ class ZoekSectiesTest : public MetVenster
     std::optional<Melding> zoek(const std::function<void(dlgSecties *)> &metDialoog = {})
     {
         bool geopend = false;
-        QTimer::singleShot(0, [&] {
-            auto *dialoog = qobject_cast<dlgSecties *>(QApplication::activeModalWidget());
-            if (!dialoog)
-                return;
-            geopend = true;
-            if (metDialoog)
-                metDialoog(dialoog);
-            if (dialoog->isVisible()) // not closed by the test: no choice
-                dialoog->reject();
-        });
-        const auto melding = druk(*venster, "cmdZoekSecties");
+        const auto melding = zoekSecties(*venster, metDialoog, geopend);
         if (!metDialoog)
             [&] { QVERIFY2(!geopend, "the dialog opened"); }();
         return melding;
