@@ -217,10 +217,12 @@ void frmZolt::cmdPrinten_Click()
     if (!onder && !boven)
         return toonMelding(this, QStringLiteral("Voer waarden in"), QStringLiteral("Let Op!"));
 
-    // The window keeps working while the print finds its way to the printer.
+    // Pictured before Printen greys out, so that the page shows the window as
+    // the user saw it; the window keeps working while the print finds its way
+    // to the printer.
+    auto *afdruk = new Afdrukken(*this);
     ui->cmdPrinten->setEnabled(false);
     setCursor(Qt::BusyCursor);
-    auto *afdruk = new Afdrukken(*this);
     connect(afdruk, &Afdrukken::klaar, this, [this, afdruk](Afdruk uitkomst) {
         afdruk->deleteLater();
         afdrukKlaar(uitkomst);
