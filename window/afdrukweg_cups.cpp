@@ -84,7 +84,8 @@ int geefOp(http_t *, void *)
 class Verbinding
 {
   public:
-    Verbinding(const Cups &c, milliseconds grens) : c(c)
+    Verbinding(const Cups &c, milliseconds grens)
+        : c(c), einde(std::chrono::steady_clock::now() + grens)
     {
         const int msec = int(std::min<milliseconds::rep>(grens.count(), INT_MAX));
         http = c.verbind(c.server(), c.poort(), nullptr, AF_UNSPEC, c.versleuteling(), 1, msec,
@@ -98,9 +99,13 @@ class Verbinding
             c.sluit(http);
     }
     Verbinding(const Verbinding &) = delete;
+
+    // Whether a failure came from waiting out the bound rather than an answer.
+    bool teLaat() const { return std::chrono::steady_clock::now() >= einde; }
     Verbinding &operator=(const Verbinding &) = delete;
 
     const Cups &c;
+    const std::chrono::steady_clock::time_point einde;
     http_t *http = nullptr;
 };
 
@@ -135,22 +140,20 @@ QPageLayout papierVan(const Verbinding &verbinding, cups_dest_t *bestemming)
 
 Afdruk zoekStandaardprinter(Bestemming &bestemming, milliseconds grens)
 {
-    const auto einde = std::chrono::steady_clock::now() + grens;
-    const auto teLaat = [einde] { return std::chrono::steady_clock::now() >= einde; };
     const Cups *c = cups();
     if (!c)
         return Afdruk::GeenPrinter;
     const Verbinding verbinding(*c, grens);
     // No print server to be reached is, to the user, no printer set up.
     if (!verbinding.http)
-        return teLaat() ? Afdruk::GeenAntwoord : Afdruk::GeenPrinter;
+        return verbinding.teLaat() ? Afdruk::GeenAntwoord : Afdruk::GeenPrinter;
     cups_dest_t *standaard = c->bestemming(verbinding.http, nullptr, nullptr);
     if (!standaard)
-        return teLaat() ? Afdruk::GeenAntwoord : Afdruk::GeenPrinter;
+        return verbinding.teLaat() ? Afdruk::GeenAntwoord : Afdruk::GeenPrinter;
     bestemming.naam = QString::fromUtf8(standaard->name);
     bestemming.opmaak = papierVan(verbinding, standaard);
     c->bestemmingenVrij(1, standaard);
-    return teLaat() ? Afdruk::GeenAntwoord : Afdruk::Gelukt;
+    return verbinding.teLaat() ? Afdruk::GeenAntwoord : Afdruk::Gelukt;
 }
 
 Afdruk tekenPagina(const Bestemming &bestemming, const QPicture &venster, QSize formaat,
@@ -172,7 +175,6 @@ Afdruk tekenPagina(const Bestemming &bestemming, const QPicture &venster, QSize 
 Afdruk geefAf(const Bestemming &bestemming, const QString &pdf, const QString &titel,
               milliseconds grens)
 {
-    const auto einde = std::chrono::steady_clock::now() + grens;
     const Cups *c = cups();
     if (!c)
         return Afdruk::Mislukt;
@@ -185,5 +187,5 @@ Afdruk geefAf(const Bestemming &bestemming, const QString &pdf, const QString &t
                          : 0;
     if (baan > 0)
         return Afdruk::Gelukt;
-    return std::chrono::steady_clock::now() >= einde ? Afdruk::GeenAntwoord : Afdruk::Mislukt;
+    return verbinding.teLaat() ? Afdruk::GeenAntwoord : Afdruk::Mislukt;
 }
