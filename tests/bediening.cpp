@@ -29,6 +29,7 @@ std::optional<Melding> leesEnSluit()
     melding.icoon = box->icon();
     melding.knoppen = int(box->buttons().size());
     melding.alleenOk = box->standardButtons() == QMessageBox::Ok;
+    melding.formaat = box->textFormat();
     QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     return melding;
 }
@@ -83,6 +84,7 @@ void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst
     QCOMPARE(melding->icoon, QMessageBox::NoIcon);
     QCOMPARE(melding->knoppen, 1);
     QVERIFY(melding->alleenOk);
+    QCOMPARE(melding->formaat, Qt::PlainText);
 }
 
 template <typename T> T *control(frmZolt &venster, const char *naam)

@@ -23,10 +23,12 @@ struct Melding
     QMessageBox::Icon icoon = QMessageBox::NoIcon;
     int knoppen = 0;
     bool alleenOk = false;
+    Qt::TextFormat formaat = Qt::AutoText;
 };
 
 // Checks that the program's own message came: modal, no icon, one OK button,
-// with this text and title. An empty text means no message at all.
+// plain text (typed input in it never reads as markup), with this text and title. An empty text
+// means no message at all.
 void verwachtMelding(const std::optional<Melding> &melding, const QString &tekst,
                      const QString &titel = QStringLiteral("Let op!"));
 

@@ -1,6 +1,7 @@
 #include "bereken.h"
 #include "bochtmaten.h"
 #include "getallen.h"
+#include "secties.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,28 @@ TEST(Getallen, TekstVanEenGeheelGetal)
     EXPECT_EQ(tekst(-465), "-465");
     EXPECT_EQ(tekst(1234567), "1234567");
     EXPECT_EQ(tekst(grootsteExact), "9007199254740992");
+}
+
+TEST(Getallen, ToonbaarTotEnMetDeGrensVanExacteGeheleGetallen)
+{
+    EXPECT_TRUE(toonbaar(grootsteExact));
+    EXPECT_TRUE(toonbaar(-grootsteExact));
+    EXPECT_FALSE(toonbaar(std::nextafter(grootsteExact, HUGE_VAL)));
+    EXPECT_FALSE(toonbaar(-std::nextafter(grootsteExact, HUGE_VAL)));
+    EXPECT_FALSE(toonbaar(HUGE_VAL));
+    EXPECT_FALSE(toonbaar(std::nan("")));
+}
+
+TEST(Getallen, EenVerschuivingVanPreciesDeGrensWordtNogGetoond)
+{
+    // Bends of 2^52 each and a straight rise: the shift and the height are
+    // exactly 2^53, the largest shown; a step further they are refused.
+    const double helft = grootsteExact / 2;
+    const auto precies = verschuivingUitSecties({helft, helft}, 1, 0, {});
+    ASSERT_TRUE(precies);
+    EXPECT_EQ(tekst(precies->horizontaal), "9007199254740992");
+    EXPECT_EQ(tekst(precies->verticaal), "9007199254740992");
+    EXPECT_FALSE(verschuivingUitSecties({helft, helft + 2}, 1, 0, {}));
 }
 
 // --- the upper calculator ---

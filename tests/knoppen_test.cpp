@@ -87,7 +87,7 @@ class KnoppenTest : public MetVenster
             << "De diameter \"groot\" is geen geldig getal." << leeg;
         const QString afstandFout =
             QStringLiteral("De lengte van de horizontale versleping \"%1\" is geen geldig getal.");
-        for (const char *fout : {"abc", "   ", "1.2.3", "inf", "nan", "1e999"})
+        for (const char *fout : {"abc", "   ", "1.2.3", "inf", "nan", "1e999", "<b>45</b>"})
             QTest::addRow("afstand \"%s\"", fout) << "45"
                                                   << "200" << fout << afstandFout.arg(fout) << leeg;
         QTest::newRow("afstand te groot") << "45"

@@ -67,6 +67,12 @@ class EigenCups
         }
         for (int i = 0; i < 100 && !QFile::exists(socket()); ++i)
             QTest::qWait(50);
+        return maakWachtrij();
+    }
+
+    // The one queue, as the default destination.
+    bool maakWachtrij()
+    {
         return draai("lpadmin", {"-p", wachtrij, "-E", "-v", "file:///dev/null", "-m", "raw"}) &&
                draai("lpadmin", {"-d", wachtrij});
     }
@@ -184,6 +190,22 @@ class PrintenTest : public QObject
         verwachtMelding(melding, QStringLiteral("Het afdrukken is mislukt.\n"
                                                 "Controleer de printer en probeer het opnieuw."));
         QCOMPARE(cups->documenten().size(), 1); // only the job of the test before
+    }
+
+    void eenServerZonderStandaardprinterZegtDat()
+    {
+        // The scheduler answers, but has no queue left to be the default.
+        QVERIFY(draai("lpadmin", {"-x", EigenCups::wachtrij}));
+        frmZolt venster;
+        wachtOpVenster(venster);
+        kies(control<QComboBox>(venster, "cmbHoek2"), "45");
+        kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
+        verwachtMelding(druk(venster, "cmdBereken2"), "");
+        const auto melding = print(venster);
+        QVERIFY(cups->maakWachtrij());
+        verwachtMelding(melding,
+                        QStringLiteral("Er is geen standaardprinter ingesteld.\n"
+                                       "Stel een standaardprinter in en probeer het opnieuw."));
     }
 
   private:

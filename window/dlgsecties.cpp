@@ -1,7 +1,7 @@
 #include "dlgsecties.h"
 
-#include "getallen.h"
-#include "getaltekst.h"
+#include "systeemgetallen.h"
+#include "zoeksecties.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -14,52 +14,30 @@
 
 using versleping::Sectiekeuze;
 
-namespace {
-
-QString heel(double getal)
-{
-    return QString::fromStdString(versleping::tekst(getal));
-}
-
-// "+10", "-5" or "0": which way the shift misses, in whole millimetres.
-QString metTeken(double afwijking)
-{
-    const double afgerond = versleping::nearest(afwijking);
-    return afgerond > 0 ? QLatin1Char('+') + heel(afgerond) : heel(afgerond);
-}
-
-QStringList cellen(const Sectiekeuze &keuze)
-{
-    return {heel(keuze.n1000),         heel(keuze.n500),
-            heel(keuze.n330),          heel(keuze.n200),
-            heel(keuze.secties()),     heel(keuze.verschuiving.horizontaal),
-            metTeken(keuze.afwijking), heel(keuze.verschuiving.verticaal)};
-}
-
-} // namespace
-
-dlgSecties::dlgSecties(QWidget *venster, double gewenst, const std::vector<Sectiekeuze> &opties)
+dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst,
+                       const std::vector<Sectiekeuze> &opties)
     : QDialog(venster), tblSecties(new QTableWidget(int(opties.size()), 8, this))
 {
     setObjectName(QStringLiteral("dlgSecties"));
-    setWindowTitle(QStringLiteral("Secties zoeken"));
+    setWindowTitle(alsQString(regels::titelSecties));
 
-    auto *gevraagd = new QLabel(
-        QStringLiteral("Gewenste horizontale versleping: %1 mm").arg(getalTekst(gewenst)), this);
+    auto *gevraagd = new QLabel(gewenst, this);
     gevraagd->setObjectName(QStringLiteral("lblGewenst"));
 
     tblSecties->setObjectName(QStringLiteral("tblSecties"));
-    tblSecties->setHorizontalHeaderLabels(
-        {"1000mm", "500mm", "330mm", "200mm", "Secties", "Versleping", "Afwijking", "Hoogte"});
+    QStringList titels;
+    for (const std::string &titel : regels::kolomtitels())
+        titels << alsQString(titel);
+    tblSecties->setHorizontalHeaderLabels(titels);
     tblSecties->verticalHeader()->hide();
     tblSecties->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblSecties->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblSecties->setSelectionMode(QAbstractItemView::SingleSelection);
     tblSecties->setAccessibleName(QStringLiteral("Combinaties van secties"));
     for (int rij = 0; rij < int(opties.size()); ++rij) {
-        const QStringList teksten = cellen(opties[rij]);
-        for (int kolom = 0; kolom < teksten.size(); ++kolom) {
-            auto *cel = new QTableWidgetItem(teksten[kolom]);
+        const auto teksten = regels::rij(opties[rij]);
+        for (int kolom = 0; kolom < int(teksten.size()); ++kolom) {
+            auto *cel = new QTableWidgetItem(alsQString(teksten[kolom]));
             cel->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             tblSecties->setItem(rij, kolom, cel);
         }

@@ -16,7 +16,8 @@ class dlgSecties : public QDialog
     Q_OBJECT
 
   public:
-    dlgSecties(QWidget *venster, double gewenst,
+    // gewenst is the line above the table.
+    dlgSecties(QWidget *venster, const QString &gewenst,
                const std::vector<versleping::Sectiekeuze> &opties);
 
     // The row chosen, counted from 0.

@@ -1,21 +1,16 @@
 #include "frmzolt.h"
 
-#include "bereken.h"
-#include "bochtmaten.h"
 #include "dlgsecties.h"
-#include "getallen.h"
-#include "getaltekst.h"
-#include "invoer.h"
-#include "meldingen.h"
+#include "keuzelijsten.h"
+#include "meldvenster.h"
 #include "printen.h"
 #include "toegankelijkheid.h"
 #include "ui_frmzolt.h"
+#include "zoeksecties.h"
 
 #include <QImageReader>
 #include <QScreen>
 #include <QStyle>
-
-using versleping::Fout;
 
 namespace {
 
@@ -84,11 +79,11 @@ void frmZolt::Form_Load()
     ui->cmbDiameter->setEnabled(false);
     ui->cmbDiameter2->setEnabled(false);
     for (Keuzelijst *lijst : {ui->cmbHoek, ui->cmbHoek2})
-        for (const char *hoek : {"15", "30", "45"})
-            lijst->voegToe(QString::fromLatin1(hoek));
-    for (int i = 0; i <= 10; ++i)
+        for (const std::string &hoek : regels::hoeken())
+            lijst->voegToe(alsQString(hoek));
+    for (const std::string &aantal : regels::aantallen())
         for (Keuzelijst *lijst : {ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
-            lijst->voegToe(QString::number(i));
+            lijst->voegToe(alsQString(aantal));
 
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
@@ -99,7 +94,7 @@ void frmZolt::Form_Load()
 void frmZolt::cmbHoek_Click()
 {
     const QString hoek = ui->cmbHoek->currentText();
-    m_waarden.Hoek = naarGetal(hoek);
+    regels::kiesHoek(m_waarden, alsTekst(hoek), m_getallen);
     VulDiameters(ui->cmbDiameter, hoek);
     ui->cmbDiameter->setEnabled(true);
 }
@@ -107,9 +102,7 @@ void frmZolt::cmbHoek_Click()
 void frmZolt::cmbHoek2_Click()
 {
     const QString hoek = ui->cmbHoek2->currentText();
-    // Bereken reads the angle again from the list's text, typed or picked.
-    if (const auto getal = naarGetal(hoek))
-        m_waarden.Hoek2 = *getal;
+    regels::kiesHoek2(m_waarden, alsTekst(hoek), m_getallen);
     VulDiameters(ui->cmbDiameter2, hoek);
     ui->cmbDiameter2->setEnabled(true);
 }
@@ -121,101 +114,75 @@ void frmZolt::cmbDiameter2_Click()
 
 void frmZolt::VulDiameters(Keuzelijst *lijst, const QString &hoek)
 {
-    static const QStringList smal{"125", "150", "175", "200", "250"};
-    static const QStringList alle = smal + QStringList{"300", "350", "400", "450"};
-    const QStringList *diameters = nullptr;
-    if (hoek == QLatin1String("15"))
-        diameters = &smal;
-    else if (hoek == QLatin1String("30") || hoek == QLatin1String("45"))
-        diameters = &alle;
+    const auto *diameters = regels::diametersVoor(alsTekst(hoek));
     if (!diameters)
         return;
     lijst->leeg();
-    for (const QString &diameter : *diameters)
-        lijst->voegToe(diameter);
+    for (const std::string &diameter : *diameters)
+        lijst->voegToe(alsQString(diameter));
+}
+
+regels::InvoerBoven frmZolt::invoerBoven() const
+{
+    return {alsTekst(ui->cmbHoek->currentText()), alsTekst(ui->cmbDiameter->currentText()),
+            alsTekst(ui->txtHorVersleping->text())};
 }
 
 void frmZolt::cmdBereken_Click()
 {
-    berekenBoven();
-}
-
-Afloop::Soort frmZolt::berekenBoven()
-{
-    const Afloop afloop =
-        rekenBoven(m_waarden, {ui->cmbHoek->currentText(), ui->cmbDiameter->currentText(),
-                               ui->txtHorVersleping->text()});
-    if (afloop.soort == Afloop::Geweigerd)
+    const regels::Afloop afloop = regels::rekenBoven(m_waarden, invoerBoven(), m_getallen);
+    if (afloop.soort == regels::Afloop::Geweigerd)
         toonMelding(this, afloop.melding);
-    else if (afloop.soort == Afloop::Berekend)
+    else if (afloop.soort == regels::Afloop::Berekend)
         toonBoven();
-    return afloop.soort;
 }
 
 void frmZolt::cmdZoekSecties_Click()
 {
-    switch (berekenBoven()) {
-    case Afloop::Geweigerd:
-        return;
-    case Afloop::GeenRij:
-        return toonMelding(this, meldingVoor(Fout::GeenBochtMaten));
-    case Afloop::Berekend:
-        break;
-    }
-    const double gewenst = m_waarden.HorVersleping;
-    if (gewenst < 0)
-        return toonMelding(this, QStringLiteral("De horizontale versleping is negatief.\n"
-                                                "Voer de versleping in als een positieve lengte."));
-
-    const double hoek = *m_waarden.Hoek;
-    const versleping::Bochtmaat bocht{*m_waarden.A, *m_waarden.B};
-    const auto opties = versleping::zoekSecties(hoek, bocht, gewenst);
-    if (opties.empty()) {
-        const auto bereik = versleping::verschuivingsbereik(hoek, bocht);
-        return toonMelding(
-            this, QStringLiteral("Geen combinatie van secties komt binnen %1 mm van een "
-                                 "versleping van %2 mm.\n"
-                                 "Bij deze hoek en diameter geven 0 tot 10 secties van elke "
-                                 "lengte een versleping van %3 tot %4 mm.")
-                      .arg(getalTekst(versleping::grootsteAfwijking), getalTekst(gewenst),
-                           getalTekst(bereik.kleinste), getalTekst(bereik.grootste)));
-    }
-    dlgSecties keuze(this, gewenst, opties);
+    const regels::Zoekafloop zoek = regels::zoekSecties(m_waarden, invoerBoven(), m_getallen);
+    if (zoek.boven.soort == regels::Afloop::Berekend)
+        toonBoven();
+    if (zoek.melding)
+        return toonMelding(this, *zoek.melding);
+    dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.opties);
     if (keuze.exec() == QDialog::Accepted)
-        neemOver(opties.at(keuze.gekozen()));
+        neemOver(zoek.opties.at(keuze.gekozen()));
 }
 
 // Fills the lower calculator as the user would by hand, then calculates.
 void frmZolt::neemOver(const versleping::Sectiekeuze &keuze)
 {
-    ui->cmbHoek2->toon(getalTekst(*m_waarden.Hoek));
+    const regels::InvoerOnder invoer = regels::overname(m_waarden, keuze, m_getallen);
+    ui->cmbHoek2->toon(alsQString(invoer.hoek));
     cmbHoek2_Click();
-    ui->cmbDiameter2->toon(getalTekst(m_waarden.Diameter));
-    ui->cmb1000->toon(QString::number(keuze.n1000));
-    ui->cmb500->toon(QString::number(keuze.n500));
-    ui->cmb330->toon(QString::number(keuze.n330));
-    ui->cmb200->toon(QString::number(keuze.n200));
+    ui->cmbDiameter2->toon(alsQString(invoer.diameter));
+    ui->cmb1000->toon(alsQString(invoer.aantal1000));
+    ui->cmb500->toon(alsQString(invoer.aantal500));
+    ui->cmb330->toon(alsQString(invoer.aantal330));
+    ui->cmb200->toon(alsQString(invoer.aantal200));
     cmdBereken2_Click();
 }
 
 void frmZolt::cmdBereken2_Click()
 {
-    const Afloop afloop =
-        rekenOnder(m_waarden, {ui->cmbHoek2->currentText(), ui->cmbDiameter2->currentText(),
-                               ui->cmb1000->currentText(), ui->cmb500->currentText(),
-                               ui->cmb330->currentText(), ui->cmb200->currentText()});
-    if (afloop.soort == Afloop::Geweigerd)
+    const regels::Afloop afloop = regels::rekenOnder(
+        m_waarden,
+        {alsTekst(ui->cmbHoek2->currentText()), alsTekst(ui->cmbDiameter2->currentText()),
+         alsTekst(ui->cmb1000->currentText()), alsTekst(ui->cmb500->currentText()),
+         alsTekst(ui->cmb330->currentText()), alsTekst(ui->cmb200->currentText())},
+        m_getallen);
+    if (afloop.soort == regels::Afloop::Geweigerd)
         toonMelding(this, afloop.melding);
-    else if (afloop.soort == Afloop::Berekend)
+    else if (afloop.soort == regels::Afloop::Berekend)
         toonOnder();
 }
 
 void frmZolt::cmdPrinten_Click()
 {
-    const bool onder = !ui->txtVerVerticaal->text().isEmpty() && !ui->txtVerHor->text().isEmpty();
-    const bool boven = !ui->txtHoogte->text().isEmpty() && !ui->txtLengte->text().isEmpty();
-    if (!onder && !boven)
-        return toonMelding(this, QStringLiteral("Voer waarden in"), QStringLiteral("Let Op!"));
+    if (const auto melding = regels::magPrinten(
+            alsTekst(ui->txtLengte->text()), alsTekst(ui->txtHoogte->text()),
+            alsTekst(ui->txtVerHor->text()), alsTekst(ui->txtVerVerticaal->text())))
+        return toonMelding(this, *melding);
 
     // Pictured before Printen greys out, so that the page shows the window as
     // the user saw it; the window keeps working while the print finds its way
@@ -237,17 +204,19 @@ void frmZolt::afdrukKlaar(Afdruk uitkomst)
     case Afdruk::Gelukt:
         break;
     case Afdruk::GeenPrinter:
-        toonMelding(this, QStringLiteral("Er is geen standaardprinter ingesteld.\n"
-                                         "Stel een standaardprinter in en probeer het opnieuw."));
+        toonMelding(this, {"Er is geen standaardprinter ingesteld.\n"
+                           "Stel een standaardprinter in en probeer het opnieuw.",
+                           regels::letOp});
         break;
     case Afdruk::GeenAntwoord:
-        toonMelding(this, QStringLiteral("Het afdruksysteem antwoordt niet.\n"
-                                         "Controleer de printer en de verbinding ermee en "
-                                         "probeer het opnieuw."));
+        toonMelding(this, {"Het afdruksysteem antwoordt niet.\n"
+                           "Controleer de printer en de verbinding ermee en probeer het opnieuw.",
+                           regels::letOp});
         break;
     case Afdruk::Mislukt:
-        toonMelding(this, QStringLiteral("Het afdrukken is mislukt.\n"
-                                         "Controleer de printer en probeer het opnieuw."));
+        toonMelding(this, {"Het afdrukken is mislukt.\n"
+                           "Controleer de printer en probeer het opnieuw.",
+                           regels::letOp});
         break;
     }
 }
@@ -259,14 +228,16 @@ void frmZolt::cmdAfsluiten_Click()
 
 void frmZolt::toonBoven()
 {
-    ui->txtLengte->setText(naarTekst(m_waarden.Lengte));
-    ui->txtHoogte->setText(naarTekst(m_waarden.Hoogte));
-    ui->txtA->setText(naarTekst(versleping::tekst(*m_waarden.A)));
-    ui->txtB->setText(naarTekst(versleping::tekst(*m_waarden.B)));
+    const regels::UitkomstBoven uitkomst = regels::uitkomstBoven(m_waarden);
+    ui->txtLengte->setText(alsQString(uitkomst.lengte));
+    ui->txtHoogte->setText(alsQString(uitkomst.hoogte));
+    ui->txtA->setText(alsQString(uitkomst.a));
+    ui->txtB->setText(alsQString(uitkomst.b));
 }
 
 void frmZolt::toonOnder()
 {
-    ui->txtVerHor->setText(naarTekst(m_waarden.VerHor));
-    ui->txtVerVerticaal->setText(naarTekst(m_waarden.VerVerticaal));
+    const regels::UitkomstOnder uitkomst = regels::uitkomstOnder(m_waarden);
+    ui->txtVerHor->setText(alsQString(uitkomst.verHor));
+    ui->txtVerVerticaal->setText(alsQString(uitkomst.verVerticaal));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "invoer.h"
 #include "printen.h"
+#include "rekenen.h"
 #include "secties.h"
+#include "systeemgetallen.h"
 #include "werkwaarden.h"
 
 #include <QWidget>
@@ -42,8 +43,7 @@ class frmZolt : public QWidget
     void cmdAfsluiten_Click();
     void afdrukKlaar(Afdruk uitkomst);
 
-    // Runs the upper calculation and shows its results or its refusal.
-    Afloop::Soort berekenBoven();
+    regels::InvoerBoven invoerBoven() const;
     void neemOver(const versleping::Sectiekeuze &keuze);
 
     void toonBoven();
@@ -51,4 +51,5 @@ class frmZolt : public QWidget
 
     std::unique_ptr<Ui::frmZolt> ui;
     versleping::Werkwaarden m_waarden;
+    SysteemGetallen m_getallen;
 };

@@ -1,7 +1,12 @@
-// Arbitrary input for both calculators, read and calculated exactly as the
-// window does, under a few regional settings. The input is a series of
-// rounds, so that what one calculation leaves in the working values is what
-// the next one starts from. After every round the promises are checked:
+// Arbitrary input for both calculators, read and calculated by the rules
+// exactly as the window has them, under a few regional settings. The input
+// is a series of rounds, so that what one calculation leaves in the working
+// values is what the next one starts from. After every round the promises
+// are checked:
+// - every text reads as the same number, or is refused, by the desktop's
+//   reader (Qt) and by the plain reader the browser uses, and every number
+//   read is written alike by both;
+// - the rules come to the same outcome with either reader;
 // - a calculation that is refused, or finds no bends, changes nothing;
 // - a result is empty, "e" or a whole number's text: never "inf", "nan" or "-0";
 // - A and B, once set, are a row of the bend table;
@@ -9,8 +14,9 @@
 //   sections' own length between the bends, to within what rounding the
 //   shift to whole millimetres can cost.
 #include "bochtmaten.h"
-#include "getaltekst.h"
-#include "invoer.h"
+#include "rekenen.h"
+#include "systeemgetallen.h"
+#include "talen.h"
 
 #include <QByteArray>
 #include <QList>
@@ -23,6 +29,8 @@
 #include <regex>
 #include <string>
 
+using regels::Afloop;
+using regels::InvoerBoven;
 using versleping::Werkwaarden;
 
 namespace {
@@ -72,7 +80,40 @@ void controleerWaarden(const Werkwaarden &w)
 void controleerAfloop(const Afloop &afloop, const Werkwaarden &voor, const Werkwaarden &na)
 {
     if (afloop.soort != Afloop::Berekend && !gelijk(voor, na))
-        faal("a refusal changed the working values", afloop.melding.toStdString());
+        faal("a refusal changed the working values", afloop.melding.tekst);
+}
+
+// The desktop's reader and the plain one, for one regional setting.
+struct Lezers
+{
+    SysteemGetallen qt;
+    regels::NotatieGetallen plat;
+};
+
+void controleerLezers(const std::string &tekst, const Lezers &lezers)
+{
+    const auto qt = lezers.qt.lees(tekst);
+    const auto plat = lezers.plat.lees(tekst);
+    const bool zelfde = qt.has_value() == plat.has_value() &&
+                        (!qt || (*qt == *plat && std::signbit(*qt) == std::signbit(*plat)));
+    if (!zelfde)
+        faal("the readers disagree on", "\"" + tekst + "\": Qt " +
+                                            (qt ? std::to_string(*qt) : "refuses") + ", plain " +
+                                            (plat ? std::to_string(*plat) : "refuses"));
+    if (qt && lezers.qt.schrijf(*qt) != lezers.plat.schrijf(*qt))
+        faal("the writers disagree on", lezers.qt.schrijf(*qt) + " vs " + lezers.plat.schrijf(*qt));
+}
+
+// One calculation with each reader: the same outcome and the same values.
+template <typename Reken>
+Afloop rekenMetBeide(Werkwaarden &w, Werkwaarden &wPlat, const Lezers &lezers, Reken reken)
+{
+    const Afloop afloop = reken(w, lezers.qt);
+    const Afloop plat = reken(wPlat, lezers.plat);
+    if (afloop.soort != plat.soort || !(afloop.melding == plat.melding) || !gelijk(w, wPlat))
+        faal("the rules differ between the readers",
+             afloop.melding.tekst + " vs " + plat.melding.tekst);
+    return afloop;
 }
 
 double effectieveLengte(const Werkwaarden &w)
@@ -88,16 +129,16 @@ double effectieveLengte(const Werkwaarden &w)
 }
 
 // The shift the lower calculator found, typed into the upper one.
-void controleerTerugweg(const Werkwaarden &onder, const QLocale &taal)
+void controleerTerugweg(const Werkwaarden &onder, const regels::Getallen &getallen)
 {
     if (!versleping::zoekBochtmaat(onder.Diameter2, onder.Hoek2) || onder.Hoek2 <= 0 ||
         onder.Hoek2 >= 90)
         return;
     Werkwaarden boven = onder;
     boven.Hoek = onder.Hoek2; // as picked from the upper list
-    const InvoerBoven invoer{getalTekst(onder.Hoek2, taal), getalTekst(onder.Diameter2, taal),
-                             QString::fromStdString(onder.VerHor)};
-    if (rekenBoven(boven, invoer, taal).soort != Afloop::Berekend)
+    const InvoerBoven invoer{getallen.schrijf(onder.Hoek2), getallen.schrijf(onder.Diameter2),
+                             onder.VerHor};
+    if (regels::rekenBoven(boven, invoer, getallen).soort != Afloop::Berekend)
         return; // too large to show: refused, as it must be
     const double sectie = effectieveLengte(onder);
     const double sinus = std::sin(onder.Hoek2 * (3.14159265 / 180));
@@ -112,33 +153,39 @@ void controleerTerugweg(const Werkwaarden &onder, const QLocale &taal)
         faal("shift fed back", boven.Lengte + " vs " + std::to_string(sectie));
 }
 
-const char *const talen[] = {"nl_NL", "en_US", "de_DE", "fr_FR", "C", "en_IN"};
 const double hoeken[] = {15, 30, 45};
 
 // One round: a pick byte, then the texts, one a line.
-void speelRonde(const QByteArray &ronde, Werkwaarden &w, const QLocale &taal)
+void speelRonde(const QByteArray &ronde, Werkwaarden &w, Werkwaarden &wPlat, const Lezers &lezers)
 {
     if (ronde.isEmpty())
         return;
     const auto keuze = static_cast<unsigned char>(ronde[0]) % 4;
     if (keuze > 0)
-        w.Hoek = hoeken[keuze - 1];
+        w.Hoek = wPlat.Hoek = hoeken[keuze - 1];
     QList<QByteArray> velden = ronde.mid(1).split('\n');
     while (velden.size() < 9)
         velden << QByteArray();
-    const auto veld = [&velden](int i) { return QString::fromUtf8(velden[i]); };
+    const auto veld = [&velden](int i) { return velden[i].toStdString(); };
+    for (int i = 0; i < 9; ++i)
+        controleerLezers(veld(i), lezers);
 
     Werkwaarden voor = w;
-    Afloop afloop = rekenBoven(w, {veld(0), veld(1), veld(2)}, taal);
+    Afloop afloop = rekenMetBeide(w, wPlat, lezers, [&](Werkwaarden &ww, const auto &getallen) {
+        return regels::rekenBoven(ww, {veld(0), veld(1), veld(2)}, getallen);
+    });
     controleerAfloop(afloop, voor, w);
     controleerWaarden(w);
 
     voor = w;
-    afloop = rekenOnder(w, {veld(3), veld(4), veld(5), veld(6), veld(7), veld(8)}, taal);
+    afloop = rekenMetBeide(w, wPlat, lezers, [&](Werkwaarden &ww, const auto &getallen) {
+        return regels::rekenOnder(ww, {veld(3), veld(4), veld(5), veld(6), veld(7), veld(8)},
+                                  getallen);
+    });
     controleerAfloop(afloop, voor, w);
     controleerWaarden(w);
     if (afloop.soort == Afloop::Berekend)
-        controleerTerugweg(w, taal);
+        controleerTerugweg(w, lezers.qt);
 }
 
 } // namespace
@@ -147,16 +194,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const QList<QLocale> locales = [] {
-        QList<QLocale> lijst;
-        for (const char *naam : talen)
-            lijst << QLocale(QString::fromLatin1(naam));
+    static const QList<const Lezers *> alleLezers = [] {
+        QList<const Lezers *> lijst;
+        for (const char *naam : testtalen)
+            lijst << new Lezers{SysteemGetallen(QLocale(QString::fromLatin1(naam))),
+                                regels::NotatieGetallen(*notatieVoor(naam))};
         return lijst;
     }();
-    const QLocale &taal = locales[data[0] % locales.size()];
+    const Lezers &lezers = *alleLezers[data[0] % alleLezers.size()];
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, int(size - 1));
-    Werkwaarden w;
+    Werkwaarden w, wPlat;
     for (const QByteArray &ronde : rest.split('\x1e'))
-        speelRonde(ronde, w, taal);
+        speelRonde(ronde, w, wPlat, lezers);
     return 0;
 }

@@ -1,0 +1,327 @@
+#include "getalnotatie.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace regels {
+
+namespace {
+
+// The code points of a UTF-8 text, or nothing when it is not valid UTF-8.
+std::optional<std::u32string> decodeer(std::string_view tekst)
+{
+    std::u32string uit;
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto eerste = static_cast<unsigned char>(tekst[i]);
+        const int extra = eerste < 0x80 ? 0 : eerste >= 0xf0 ? 3 : eerste >= 0xe0 ? 2 : 1;
+        if ((eerste >= 0x80 && (eerste < 0xc2 || eerste > 0xf4)) || i + extra >= tekst.size())
+            return std::nullopt;
+        char32_t c = extra == 0 ? eerste : eerste & (0x3f >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto vervolg = static_cast<unsigned char>(tekst[i + k]);
+            if ((vervolg & 0xc0) != 0x80)
+                return std::nullopt;
+            c = (c << 6) | (vervolg & 0x3f);
+        }
+        const char32_t kleinste[] = {0, 0x80, 0x800, 0x10000};
+        if (c < kleinste[extra] || c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+            return std::nullopt;
+        uit.push_back(c);
+        i += extra + 1;
+    }
+    return uit;
+}
+
+// The one code point a symbol consists of; a longer symbol matches nothing.
+char32_t enkel(const std::string &symbool)
+{
+    const auto tekens = decodeer(symbool);
+    return tekens && tekens->size() == 1 ? (*tekens)[0] : char32_t(-1);
+}
+
+void voegToe(std::string &uit, char32_t c)
+{
+    if (c < 0x80) {
+        uit += char(c);
+    } else if (c < 0x800) {
+        uit += char(0xc0 | (c >> 6));
+        uit += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        uit += char(0xe0 | (c >> 12));
+        uit += char(0x80 | ((c >> 6) & 0x3f));
+        uit += char(0x80 | (c & 0x3f));
+    } else {
+        uit += char(0xf0 | (c >> 18));
+        uit += char(0x80 | ((c >> 12) & 0x3f));
+        uit += char(0x80 | ((c >> 6) & 0x3f));
+        uit += char(0x80 | (c & 0x3f));
+    }
+}
+
+// What the toolkit trims: the space separators of Unicode, tab to carriage
+// return, and next line.
+bool isBlank(char32_t c)
+{
+    return c == 0x20 || (c >= 0x09 && c <= 0x0d) || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
+           c == 0x205f || c == 0x3000;
+}
+
+char32_t kleineLetter(char32_t c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+// One character of the format as the ASCII of a plain number: a digit, one
+// of "+-.,e", or 0 for anything else.
+struct Tekens
+{
+    explicit Tekens(const Getalnotatie &n)
+        : decimaal(enkel(n.decimaal)), groep(enkel(n.groep)), min(enkel(n.min)),
+          plus(enkel(n.plus)), exponent(enkel(n.exponent)), nul(n.nul)
+    {
+    }
+
+    char teken(char32_t c) const
+    {
+        if (c == plus || c == '+')
+            return '+';
+        if (c == min || c == '-' || c == 0x2212)
+            return '-';
+        if (c == decimaal)
+            return '.';
+        if (kleineLetter(c) == kleineLetter(exponent))
+            return 'e';
+        if (c == groep || ((groep == 0xa0 || groep == 0x202f) && c == ' '))
+            return ',';
+        if (nul == 0x3007) { // Suzhou numerals: zero stands apart from one to nine
+            if (c == nul)
+                return '0';
+            if (c > 0x3020 && c <= 0x3029)
+                return char('0' + (c - 0x3020));
+        } else if (c >= nul && c < nul + 10) {
+            return char('0' + (c - nul));
+        }
+        if (c >= '0' && c <= '9')
+            return char(c);
+        return 0;
+    }
+
+    char32_t decimaal, groep, min, plus, exponent, nul;
+};
+
+bool isCijfer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The text as a plain ASCII number, group separators checked and dropped;
+// nothing when a separator is out of place or a character has no place.
+std::optional<std::string> naarAscii(const std::u32string &tekst, const Getalnotatie &n)
+{
+    const Tekens tekens(n);
+    std::string uit;
+    bool decimaalGezien = false, exponentGezien = false, cijferGezien = false;
+    bool scheidingOpen = false; // a group separator since the digits began
+    int cijfersInGroep = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        char teken = tekens.teken(tekst[i]);
+        const bool isExponent = teken == 'e';
+        if (teken == 0) {
+            // A Latin "e" still reaches the number as an exponent; every
+            // other letter could only spell "inf" or "nan", which are refused.
+            if (kleineLetter(tekst[i]) != 'e')
+                return std::nullopt;
+            teken = 'e';
+        } else if (teken == '.') {
+            if (decimaalGezien || exponentGezien)
+                return std::nullopt;
+            decimaalGezien = true;
+        } else if (isExponent) {
+            exponentGezien = true;
+        }
+
+        if (!cijferGezien && isCijfer(teken)) {
+            cijferGezien = true;
+            ++cijfersInGroep;
+        } else if (teken == ',') {
+            if (decimaalGezien || exponentGezien)
+                return std::nullopt;
+            if (!scheidingOpen) {
+                if (!cijferGezien || n.groepEerste > cijfersInGroep ||
+                    cijfersInGroep >= n.groepHoger + n.groepEerste)
+                    return std::nullopt;
+            } else if (cijfersInGroep != n.groepHoger) {
+                return std::nullopt;
+            }
+            scheidingOpen = true;
+            cijfersInGroep = 0;
+            if (i + 1 == tekst.size())
+                return std::nullopt; // ends in a separator
+            continue;
+        } else if (teken == '.' || isExponent) {
+            if (scheidingOpen && cijfersInGroep != n.groepLaatste)
+                return std::nullopt;
+            scheidingOpen = false;
+        } else if (isCijfer(teken)) {
+            ++cijfersInGroep;
+        }
+        uit += teken;
+    }
+    if (scheidingOpen && cijfersInGroep != n.groepLaatste)
+        return std::nullopt;
+    return uit;
+}
+
+// The plain number's parts: [sign] digits [. digits] [e [sign] digits], with
+// at least one digit before the exponent.
+struct Ontleed
+{
+    bool negatief = false;
+    std::string cijfers;  // all digits of the mantissa, the point left out
+    long long macht = 0;  // the power of ten that goes with them
+    bool nietNul = false; // a digit other than 0 in the mantissa
+};
+
+std::optional<Ontleed> ontleed(const std::string &ascii)
+{
+    Ontleed o;
+    std::size_t i = 0;
+    if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-'))
+        o.negatief = ascii[i++] == '-';
+    std::size_t achterPunt = 0;
+    bool punt = false;
+    for (; i < ascii.size() && (isCijfer(ascii[i]) || (ascii[i] == '.' && !punt)); ++i) {
+        if (ascii[i] == '.') {
+            punt = true;
+            continue;
+        }
+        o.cijfers += ascii[i];
+        o.nietNul = o.nietNul || ascii[i] != '0';
+        achterPunt += punt;
+    }
+    if (o.cijfers.empty())
+        return std::nullopt;
+    long long macht = 0;
+    if (i < ascii.size() && ascii[i] == 'e') {
+        ++i;
+        bool min = false;
+        if (i < ascii.size() && (ascii[i] == '+' || ascii[i] == '-'))
+            min = ascii[i++] == '-';
+        if (i == ascii.size())
+            return std::nullopt;
+        // As the toolkit does, an exponent past INT_MAX / 2 counts as that.
+        constexpr long long grootste = INT_MAX / 2;
+        for (; i < ascii.size() && isCijfer(ascii[i]); ++i)
+            macht = std::min(grootste, macht * 10 + (ascii[i] - '0'));
+        macht = min ? -macht : macht;
+    }
+    if (i != ascii.size())
+        return std::nullopt;
+    o.macht = macht - static_cast<long long>(achterPunt);
+    return o;
+}
+
+} // namespace
+
+std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &notatie)
+{
+    auto tekens = decodeer(tekst);
+    if (!tekens)
+        return std::nullopt;
+    std::size_t begin = 0, eind = tekens->size();
+    while (begin < eind && isBlank((*tekens)[begin]))
+        ++begin;
+    while (eind > begin && isBlank((*tekens)[eind - 1]))
+        --eind;
+    if (begin == eind)
+        return std::nullopt;
+    const auto ascii = naarAscii(tekens->substr(begin, eind - begin), notatie);
+    if (!ascii)
+        return std::nullopt;
+    const auto getal = ontleed(*ascii);
+    if (!getal)
+        return std::nullopt;
+
+    // Digits and an exponent only: strtod reads these alike in every locale.
+    const std::string plat =
+        (getal->negatief ? "-" : "") + getal->cijfers + "e" + std::to_string(getal->macht);
+    const double waarde = std::strtod(plat.c_str(), nullptr);
+    if (!std::isfinite(waarde) || (waarde == 0 && getal->nietNul))
+        return std::nullopt;
+    return waarde;
+}
+
+std::string schrijfGetal(double getal, const Getalnotatie &notatie)
+{
+    // The shortest digits that read back as the same number, and where the
+    // point goes (decpt digits before it).
+    char buffer[40];
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(getal),
+                                            std::chars_format::scientific);
+    (void)fout;
+    const std::string wetenschap(buffer, eind);
+    const auto e = wetenschap.find('e');
+    std::string cijfers;
+    for (std::size_t i = 0; i < e; ++i)
+        if (wetenschap[i] != '.')
+            cijfers += wetenschap[i];
+    while (cijfers.size() > 1 && cijfers.back() == '0')
+        cijfers.pop_back();
+    const int decpt = std::atoi(wetenschap.c_str() + e + 1) + 1;
+    const int aantal = int(cijfers.size());
+
+    // Whichever form is shorter, counted as the toolkit counts: the exponent
+    // form adds its symbol, sign and two digits; a point at the end of either
+    // form is left out.
+    int bias = 4;
+    if (aantal <= decpt && aantal > 1)
+        ++bias;
+    else if (aantal == 1 && decpt <= 0)
+        --bias;
+    const bool decimaal = decpt <= 0        ? 1 - decpt <= bias
+                          : decpt <= aantal ? 0 <= bias
+                                            : decpt <= aantal + bias;
+
+    const auto cijfer = [&notatie](char c) {
+        std::string uit;
+        voegToe(uit, notatie.nul == 0x3007 && c != '0' ? 0x3020 + (c - '0')
+                                                       : notatie.nul + char32_t(c - '0'));
+        return uit;
+    };
+    const auto inCijfers = [&cijfer](const std::string &ascii) {
+        std::string uit;
+        for (const char c : ascii)
+            uit += cijfer(c);
+        return uit;
+    };
+
+    std::string uit = getal < 0 && getal != 0 ? notatie.min : "";
+    if (cijfers == "0") {
+        uit += cijfer('0');
+    } else if (decimaal) {
+        std::string volledig = cijfers;
+        int punt = decpt;
+        for (; punt < 0; ++punt)
+            volledig.insert(0, "0");
+        if (int(volledig.size()) < punt)
+            volledig.append(std::size_t(punt) - volledig.size(), '0');
+        const std::string voor = volledig.substr(0, std::size_t(punt));
+        uit += voor.empty() ? cijfer('0') : inCijfers(voor);
+        if (punt < int(volledig.size()))
+            uit += notatie.decimaal + inCijfers(volledig.substr(std::size_t(punt)));
+    } else {
+        uit += cijfer(cijfers[0]);
+        if (aantal > 1)
+            uit += notatie.decimaal + inCijfers(cijfers.substr(1));
+        const int macht = decpt - 1;
+        uit += notatie.exponent + (macht < 0 ? notatie.min : notatie.plus);
+        const std::string machtCijfers = std::to_string(std::abs(macht));
+        uit += inCijfers(machtCijfers.size() < 2 ? "0" + machtCijfers : machtCijfers);
+    }
+    return uit;
+}
+
+} // namespace regels

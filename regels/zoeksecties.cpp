@@ -1,0 +1,78 @@
+#include "zoeksecties.h"
+
+#include "getallen.h"
+
+using versleping::Sectiekeuze;
+using versleping::Werkwaarden;
+
+namespace regels {
+
+namespace {
+
+// "+10", "-5" or "0": which way the shift misses, in whole millimetres.
+std::string metTeken(double afwijking)
+{
+    const double afgerond = versleping::nearest(afwijking);
+    return afgerond > 0 ? "+" + versleping::tekst(afgerond) : versleping::tekst(afgerond);
+}
+
+} // namespace
+
+Zoekafloop zoekSecties(Werkwaarden &w, const InvoerBoven &invoer, const Getallen &getallen)
+{
+    Zoekafloop zoek{rekenBoven(w, invoer, getallen), {}, {}, {}};
+    switch (zoek.boven.soort) {
+    case Afloop::Geweigerd:
+        zoek.melding = zoek.boven.melding;
+        return zoek;
+    case Afloop::GeenRij:
+        zoek.melding = meldingVoor(versleping::Fout::GeenBochtMaten);
+        return zoek;
+    case Afloop::Berekend:
+        break;
+    }
+    const double gewenst = w.HorVersleping;
+    if (gewenst < 0) {
+        zoek.melding = verslepingNegatief();
+        return zoek;
+    }
+    const double hoek = *w.Hoek;
+    const versleping::Bochtmaat bocht{*w.A, *w.B};
+    zoek.opties = versleping::zoekSecties(hoek, bocht, gewenst);
+    if (zoek.opties.empty()) {
+        zoek.melding =
+            geenCombinatie(gewenst, versleping::verschuivingsbereik(hoek, bocht), getallen);
+        return zoek;
+    }
+    zoek.gewenst = "Gewenste horizontale versleping: " + getallen.schrijf(gewenst) + " mm";
+    return zoek;
+}
+
+const std::array<std::string, 8> &kolomtitels()
+{
+    static const std::array<std::string, 8> titels{"1000mm",  "500mm",      "330mm",     "200mm",
+                                                   "Secties", "Versleping", "Afwijking", "Hoogte"};
+    return titels;
+}
+
+std::array<std::string, 8> rij(const Sectiekeuze &keuze)
+{
+    using versleping::tekst;
+    return {tekst(keuze.n1000),        tekst(keuze.n500),
+            tekst(keuze.n330),         tekst(keuze.n200),
+            tekst(keuze.secties()),    tekst(keuze.verschuiving.horizontaal),
+            metTeken(keuze.afwijking), tekst(keuze.verschuiving.verticaal)};
+}
+
+InvoerOnder overname(const Werkwaarden &w, const Sectiekeuze &keuze, const Getallen &getallen)
+{
+    using versleping::tekst;
+    return {w.Hoek ? getallen.schrijf(*w.Hoek) : std::string(),
+            getallen.schrijf(w.Diameter),
+            tekst(keuze.n1000),
+            tekst(keuze.n500),
+            tekst(keuze.n330),
+            tekst(keuze.n200)};
+}
+
+} // namespace regels

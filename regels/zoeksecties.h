@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rekenen.h"
+#include "secties.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Zoek secties: the upper calculation, then the combinations of sections
+// that give its shift, to choose one for the lower calculator.
+namespace regels {
+
+struct Zoekafloop
+{
+    Afloop boven;                   // the upper calculation, shown as Bereken shows it
+    std::optional<Melding> melding; // why there is nothing to choose from
+    std::string gewenst;            // the line above the choice
+    std::vector<versleping::Sectiekeuze> opties;
+};
+
+Zoekafloop zoekSecties(versleping::Werkwaarden &w, const InvoerBoven &invoer,
+                       const Getallen &getallen);
+
+inline const std::string titelSecties = "Secties zoeken";
+// The column titles of the choice, and one option's cells under them.
+const std::array<std::string, 8> &kolomtitels();
+std::array<std::string, 8> rij(const versleping::Sectiekeuze &keuze);
+
+// What the lower calculator is filled with for the option chosen, as a user
+// would type it: the upper calculator's angle and diameter and the counts.
+InvoerOnder overname(const versleping::Werkwaarden &w, const versleping::Sectiekeuze &keuze,
+                     const Getallen &getallen);
+
+} // namespace regels
