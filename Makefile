@@ -4,10 +4,16 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package format format-check clean
+.PHONY: deps deps-test deps-package configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package test-package format format-check clean
 
+# What each purpose needs, and no more: `make run` never pulls in the tools
+# of the tests or of packaging.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh run
+deps-test:
+	@bash scripts/install-deps.sh test
+deps-package:
+	@bash scripts/install-deps.sh package
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -25,7 +31,8 @@ bench: build
 	@echo
 	./$(BUILD_DIR)/bench/zoekmeting
 
-test: build format-check test-zonder-cups test-sanitizers fuzz-kort
+test: deps-test
+	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 
 # The whole suite again, built with AddressSanitizer and
@@ -33,7 +40,7 @@ test: build format-check test-zonder-cups test-sanitizers fuzz-kort
 SANITIZER_OPTIES := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
-test-sanitizers: deps
+test-sanitizers: deps-test
 	cmake -S . -B $(BUILD_DIR)-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_SANITIZERS=ON
 	cmake --build $(BUILD_DIR)-sanitizers
 	$(SANITIZER_OPTIES) ctest --test-dir $(BUILD_DIR)-sanitizers --output-on-failure -E '^(installatie|pakket)$$'
@@ -43,7 +50,7 @@ test-sanitizers: deps
 # runs a short, fixed number of inputs.
 SECONDS ?= 60
 FUZZ_DIR := $(BUILD_DIR)-fuzz
-fuzz-build: deps
+fuzz-build: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_FUZZ=ON
 	cmake --build $(FUZZ_DIR) --target rekenen_fuzz
 
@@ -57,19 +64,33 @@ fuzz-kort: fuzz-build
 
 # The build for systems without CUPS (Windows, macOS), which prints through
 # Qt's own printer path: built and its window tests run here too.
-test-zonder-cups: deps
+test-zonder-cups: deps-test
 	cmake -S . -B $(BUILD_DIR)-zonder-cups -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_CUPS=OFF
 	cmake --build $(BUILD_DIR)-zonder-cups
 	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure -E '^(installatie|pakket)$$'
 
-package: build
-	cmake --build $(BUILD_DIR) --target package
+# The Debian package, built as Debian builds its own: with the hardening
+# flags of dpkg-buildflags, in a build of its own, stripped. The development
+# build keeps its debug information.
+PACKAGE_DIR := $(BUILD_DIR)-pakket
+package: deps-package
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all; export DEB_BUILD_MAINT_OPTIONS; \
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=None -DVERSLEPING_PAKKET=ON \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+		-DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_DIR)
+	cd $(PACKAGE_DIR) && cpack
 
-format-check: deps
+# The package's own test: lintian, the hardening, an unpacked start.
+test-package: package
+	ctest --test-dir $(PACKAGE_DIR) --output-on-failure
+
+format-check: deps-test
 	clang-format --dry-run --Werror $(SOURCES)
 
 format:
 	clang-format -i $(SOURCES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups $(BUILD_DIR)-sanitizers $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups $(BUILD_DIR)-sanitizers $(FUZZ_DIR) $(PACKAGE_DIR)

@@ -1,24 +1,52 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages.
-# Idempotent: only packages that are missing are installed; sudo only when not root.
+# Installs, from Debian's packages, what one purpose needs:
+#   run      building the program and running its window (the default)
+#   test     that, and everything `make test` uses
+#   package  that, and building the Debian package
+#   web      building the web page
+# Idempotent: only packages that are missing are installed; sudo only when
+# not root.
 set -euo pipefail
+doel=${1:-run}
 
-packages=(
-  build-essential git cmake ninja-build clang-format libgtest-dev
+run=(
+  build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
   # printing hands the page to CUPS itself, to hear whether the job was taken
   libcups2-dev
+  # the window's fonts
   fonts-liberation
+)
+package=(
+  # Debian's build flags and shared-library dependencies; CPack asks `file`
+  # which files are programs
+  dpkg-dev file
+)
+test=(
+  "${package[@]}"
+  git clang-format libgtest-dev
   # window tests and looking at the window
   xvfb xauth imagemagick
   # printing tests: a private scheduler, its client tools and a PDF reader
   cups cups-client poppler-utils
   # install and package checks: the desktop's validators, Debian's package
-  # tools, and a look for the unpacked program's window
-  desktop-file-utils appstream dpkg-dev lintian x11-utils
+  # checker, and a look for the unpacked program's window
+  desktop-file-utils appstream lintian x11-utils
   # the fuzz target: Clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )
+web=()
+
+case $doel in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  web) packages=("${run[@]}" "${web[@]}") ;;
+  *)
+    echo "install-deps.sh: unknown purpose '$doel' (run, test, package or web)" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,6 +60,6 @@ done
 sudo=()
 [[ $(id -u) -ne 0 ]] && sudo=(sudo)
 
-echo "Installing: ${missing[*]}"
+echo "Installing for $doel: ${missing[*]}"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,7 +1,29 @@
 // The program's command line: help and version as Qt programs give them, in
-// Dutch, and an unknown option refused before any window opens.
+// Dutch, and an unknown option refused before any window opens; and all of
+// it in a terminal with no screen at all, where a start of the window says
+// so in Dutch instead of aborting.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
+
+namespace {
+
+const QString geenScherm =
+    QStringLiteral("versleping: geen beeldscherm gevonden om het venster op te tonen.\n"
+                   "Start Versleping vanuit een grafische sessie, of wijs een scherm aan,\n"
+                   "bijvoorbeeld: DISPLAY=:0 versleping\n");
+
+// The environment of a terminal over SSH or of a script: no screen of any
+// kind, and nothing that tells Qt to do without one.
+QProcessEnvironment zonderScherm()
+{
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    for (const char *naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        omgeving.remove(QString::fromLatin1(naam));
+    return omgeving;
+}
+
+} // namespace
 
 class OpdrachtregelTest : public QObject
 {
@@ -43,7 +65,65 @@ class OpdrachtregelTest : public QObject
             QCOMPARE(gezegd, QString());
         else
             QVERIFY2(gezegd.contains(uitvoer), qPrintable(gezegd));
-        QVERIFY2(geklaagd.endsWith(fout), qPrintable(geklaagd));
+        QVERIFY2(fout.isEmpty() || geklaagd.endsWith(fout), qPrintable(geklaagd));
+    }
+
+    void zonderScherm_data()
+    {
+        QTest::addColumn<QString>("display"); // empty: not set
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("uitvoer"); // begins so; empty: nothing at all
+        QTest::addColumn<QString>("fout");    // exactly
+        const QString versie = QStringLiteral("versleping " VERSLEPING_VERSIE "\n");
+        // clang-format off
+        QTest::newRow("--version")    << "" << QStringList{"--version"}    << 0 << versie << "";
+        QTest::newRow("-v")           << "" << QStringList{"-v"}           << 0 << versie << "";
+        QTest::newRow("--help")       << "" << QStringList{"--help"}       << 0 << "Gebruik: " << "";
+        QTest::newRow("-h")           << "" << QStringList{"-h"}           << 0 << "Gebruik: " << "";
+        QTest::newRow("--geen-optie") << "" << QStringList{"--geen-optie"} << 1 << ""
+                                      << "versleping: Onbekende optie 'geen-optie'.\n";
+        QTest::newRow("geen opties")  << "" << QStringList{}               << 1 << "" << geenScherm;
+        QTest::newRow("onbereikbaar scherm") << ":97" << QStringList{}     << 1 << "" << geenScherm;
+        // clang-format on
+    }
+
+    void zonderScherm()
+    {
+        QFETCH(QString, display);
+        QFETCH(QStringList, argumenten);
+        QFETCH(int, status);
+        QFETCH(QString, uitvoer);
+        QFETCH(QString, fout);
+        QProcessEnvironment omgeving = ::zonderScherm();
+        if (!display.isEmpty())
+            omgeving.insert(QStringLiteral("DISPLAY"), display);
+        QProcess programma;
+        programma.setProcessEnvironment(omgeving);
+        programma.start(QStringLiteral(VERSLEPING_PROGRAMMA), argumenten);
+        QVERIFY2(programma.waitForFinished(10000), "the program did not stop by itself");
+        QCOMPARE(programma.exitStatus(), QProcess::NormalExit); // no abort, no core
+        QCOMPARE(programma.exitCode(), status);
+        const QString gezegd = QString::fromUtf8(programma.readAllStandardOutput());
+        if (uitvoer.isEmpty())
+            QCOMPARE(gezegd, QString());
+        else
+            QVERIFY2(gezegd.startsWith(uitvoer), qPrintable(gezegd));
+        QCOMPARE(QString::fromUtf8(programma.readAllStandardError()), fout);
+    }
+
+    void deToolkitOptiesGaanNaarHetVenster()
+    {
+        // -platform belongs to Qt, not to the program: the window starts.
+        QProcessEnvironment omgeving = ::zonderScherm();
+        QProcess programma;
+        programma.setProcessEnvironment(omgeving);
+        programma.start(QStringLiteral(VERSLEPING_PROGRAMMA), {"-platform", "offscreen"});
+        QVERIFY(programma.waitForStarted());
+        QVERIFY2(!programma.waitForFinished(1500),
+                 qPrintable(QString::fromUtf8(programma.readAllStandardError())));
+        programma.kill();
+        programma.waitForFinished();
     }
 
     void deHulpIsNederlands()

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package into a scratch folder, checks it with lintian, then
-# unpacks it there (never installs it on the machine) and starts the program
-# from it: offscreen, then on a private X display until its window shows.
+# Builds the Debian package into a scratch folder, checks it with lintian and
+# its program for Debian's hardening, then unpacks it there (never installs
+# it on the machine) and starts the program from it: offscreen, then on a
+# private X display until its window shows.
 set -euo pipefail
-build=$1 versie=$2
+build=$1 versie=$2 readme=$3
 
 werk=$(mktemp -d)
 programma=
@@ -17,12 +18,16 @@ cpack --config "$build/CPackConfig.cmake" -B "$werk" >/dev/null
 pakket=$(echo "$werk"/versleping_"$versie"_*.deb)
 [[ -f $pakket ]] || fout "no package for version $versie"
 
-# Any warning left must be named in the README; there are none, so fail on both.
-if ! bevindingen=$(lintian --fail-on error,warning "$pakket" 2>&1); then
+# No errors or warnings; any other tag left, informational ones included,
+# must be named in the README.
+if ! bevindingen=$(lintian --display-info --fail-on error,warning "$pakket" 2>&1); then
   echo "$bevindingen"
   fout "lintian found errors or warnings"
 fi
 echo "$bevindingen" | grep -v 'root privileges' || true
+for tag in $(echo "$bevindingen" | awk '/^[EWIPX]: /{print $3}' | sort -u); do
+  grep -q "\`$tag\`" "$readme" || fout "lintian tag $tag is not named in the README"
+done
 
 afhankelijk=$(dpkg-deb -f "$pakket" Depends)
 for nodig in fonts-liberation libqt6widgets6 libqt6svg6 libc6; do
@@ -33,6 +38,17 @@ done
 
 dpkg-deb -x "$pakket" "$werk/root"
 bin=$werk/root/usr/bin/versleping
+
+# Hardened as Debian builds its own: bound at once and read-only after
+# relocation, fortified calls, a stack protector; stripped, compiler notes too.
+readelf -dW "$bin" | grep -qE 'FLAGS.*BIND_NOW|FLAGS_1.*NOW' || fout "not linked with -z now"
+readelf -lW "$bin" | grep -q GNU_RELRO || fout "no read-only relocations (relro)"
+symbolen=$(readelf --dyn-syms -W "$bin")
+grep -qE '__[a-z0-9_]+_chk@' <<<"$symbolen" || fout "no fortified call"
+grep -q '__stack_chk_fail' <<<"$symbolen" || fout "no stack protector"
+secties=$(readelf -SW "$bin")
+grep -q '\.comment' <<<"$secties" && fout "the program keeps its .comment section"
+grep -q '\.symtab' <<<"$secties" && fout "the program is not stripped"
 gezegd=$(QT_QPA_PLATFORM=offscreen "$bin" --version 2>/dev/null)
 [[ $gezegd == "versleping $versie" ]] || fout "--version said: $gezegd"
 

@@ -38,17 +38,46 @@ class NederlandseOpdrachtregel : public QTranslator
     bool isEmpty() const override { return false; }
 };
 
+// The options QGuiApplication and QApplication take for themselves, with a
+// value or without; the window's toolkit reads them later.
+void laatToolkitOptiesDoor(QCommandLineParser &opdrachtregel)
+{
+    const char *const metWaarde[] = {
+        "platform",        "platformpluginpath", "platformtheme", "plugin",
+        "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+        "display",         "geometry",           "name",          "title",
+        "style",           "stylesheet",         "qmljsdebugger"};
+    const char *const zonderWaarde[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *naam : metWaarde) {
+        QCommandLineOption optie(QString::fromLatin1(naam), {}, QStringLiteral("waarde"));
+        optie.setFlags(QCommandLineOption::HiddenFromHelp);
+        opdrachtregel.addOption(optie);
+    }
+    for (const char *naam : zonderWaarde) {
+        QCommandLineOption optie(QString::fromLatin1(naam));
+        optie.setFlags(QCommandLineOption::HiddenFromHelp);
+        opdrachtregel.addOption(optie);
+    }
+}
+
 } // namespace
 
-void leesOpdrachtregel(const QCoreApplication &app)
+void leesOpdrachtregel(int argc, char *argv[])
 {
+    // A core application is enough to read the line and speak Dutch; it is
+    // gone again before the window's toolkit looks for a screen.
+    int aantal = argc;
+    QCoreApplication kern(aantal, argv);
     NederlandseOpdrachtregel vertaling;
     QCoreApplication::installTranslator(&vertaling);
     QCommandLineParser opdrachtregel;
+    // "-platform" is one option, as Qt's own programs read it, not six letters.
+    opdrachtregel.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     opdrachtregel.setApplicationDescription(
         QStringLiteral("Berekent een versleping in een dubbelwandig rookgaskanaal."));
     opdrachtregel.addHelpOption();
     opdrachtregel.addVersionOption();
-    opdrachtregel.process(app);
+    laatToolkitOptiesDoor(opdrachtregel);
+    opdrachtregel.process(kern);
     QCoreApplication::removeTranslator(&vertaling);
 }
