@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
+#include <vector>
 
 using regels::Afloop;
 using regels::InvoerBoven;
@@ -194,14 +195,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const QList<const Lezers *> alleLezers = [] {
-        QList<const Lezers *> lijst;
+    static const std::vector<Lezers> alleLezers = [] {
+        std::vector<Lezers> lijst;
         for (const char *naam : testtalen)
-            lijst << new Lezers{SysteemGetallen(QLocale(QString::fromLatin1(naam))),
-                                regels::NotatieGetallen(*notatieVoor(naam))};
+            lijst.push_back({SysteemGetallen(QLocale(QString::fromLatin1(naam))),
+                             regels::NotatieGetallen(*notatieVoor(naam))});
         return lijst;
     }();
-    const Lezers &lezers = *alleLezers[data[0] % alleLezers.size()];
+    const Lezers &lezers = alleLezers[data[0] % alleLezers.size()];
     const QByteArray rest(reinterpret_cast<const char *>(data) + 1, int(size - 1));
     Werkwaarden w, wPlat;
     for (const QByteArray &ronde : rest.split('\x1e'))
