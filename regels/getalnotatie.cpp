@@ -1,9 +1,10 @@
 #include "getalnotatie.h"
 
-#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace regels {
 
@@ -224,6 +225,77 @@ std::optional<Ontleed> ontleed(const std::string &ascii)
     return o;
 }
 
+// Digits and an exponent only: strtod reads these alike in every locale.
+double alsGetal(bool negatief, const std::string &cijfers, long long macht)
+{
+    const std::string plat = (negatief ? "-" : "") + cijfers + "e" + std::to_string(macht);
+    return std::strtod(plat.c_str(), nullptr);
+}
+
+// The shortest digits that read back as the number, without trailing zeros,
+// and where the point goes: decpt digits before it.
+struct Kortst
+{
+    std::string cijfers;
+    int decpt;
+};
+
+// The p-digit number one unit in the last place up or down, as its digits
+// and the power of ten of its first digit; nothing when it loses a digit.
+std::optional<std::pair<std::string, int>> buur(std::string cijfers, int macht, int stap)
+{
+    int i = int(cijfers.size()) - 1;
+    for (; i >= 0; --i) {
+        const int cijfer = cijfers[std::size_t(i)] - '0' + stap;
+        if (cijfer >= 0 && cijfer <= 9) {
+            cijfers[std::size_t(i)] = char('0' + cijfer);
+            break;
+        }
+        cijfers[std::size_t(i)] = stap > 0 ? '0' : '9';
+    }
+    if (i < 0 && stap > 0)
+        return std::pair{"1" + cijfers.substr(0, cijfers.size() - 1), macht + 1};
+    if (i < 0 || cijfers[0] == '0')
+        return std::nullopt;
+    return std::pair{cijfers, macht};
+}
+
+Kortst kortsteCijfers(double getal)
+{
+    if (getal == 0)
+        return {"0", 1};
+    const auto leestTerug = [getal](const std::string &cijfers, int macht) {
+        return alsGetal(false, cijfers, macht - int(cijfers.size()) + 1) == getal;
+    };
+    const auto kortst = [](std::string cijfers, int macht) {
+        while (cijfers.size() > 1 && cijfers.back() == '0')
+            cijfers.pop_back();
+        return Kortst{cijfers, macht + 1};
+    };
+    // printf rounds correctly to any number of digits. Where those nearest
+    // digits do not read back, the neighbour on the far side still may: the
+    // gaps to the next numbers up and down are not always alike. The first
+    // count of digits that reads back is the shortest. Only the digits and
+    // the exponent of printf's text are used, so the decimal point of
+    // whatever C locale is in force does not matter.
+    for (int precisie = 1;; ++precisie) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, "%.*e", precisie - 1, getal);
+        std::string cijfers;
+        const char *c = buffer;
+        for (; *c && *c != 'e'; ++c)
+            if (isCijfer(*c))
+                cijfers += *c;
+        const int macht = std::atoi(c + 1);
+        if (precisie >= 17 || leestTerug(cijfers, macht))
+            return kortst(cijfers, macht);
+        for (const int stap : {1, -1})
+            if (const auto ander = buur(cijfers, macht, stap))
+                if (leestTerug(ander->first, ander->second))
+                    return kortst(ander->first, ander->second);
+    }
+}
+
 } // namespace
 
 std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &notatie)
@@ -256,21 +328,9 @@ std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &nota
 
 std::string schrijfGetal(double getal, const Getalnotatie &notatie)
 {
-    // The shortest digits that read back as the same number, and where the
-    // point goes (decpt digits before it).
-    char buffer[40];
-    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(getal),
-                                            std::chars_format::scientific);
-    (void)fout;
-    const std::string wetenschap(buffer, eind);
-    const auto e = wetenschap.find('e');
-    std::string cijfers;
-    for (std::size_t i = 0; i < e; ++i)
-        if (wetenschap[i] != '.')
-            cijfers += wetenschap[i];
-    while (cijfers.size() > 1 && cijfers.back() == '0')
-        cijfers.pop_back();
-    const int decpt = std::atoi(wetenschap.c_str() + e + 1) + 1;
+    const Kortst kortst = kortsteCijfers(std::fabs(getal));
+    const std::string &cijfers = kortst.cijfers;
+    const int decpt = kortst.decpt;
     const int aantal = int(cijfers.size());
 
     // Whichever form is shorter, counted as the toolkit counts: the exponent

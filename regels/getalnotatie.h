@@ -50,8 +50,9 @@ struct Getalnotatie
 std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &notatie);
 
 // A number as the user would type it in this format: the shortest digits
-// that read back as the same number, no digit grouping, and the exponent
-// form where that is shorter ("1E+06"), as the toolkit writes it.
+// that read back as the same number (of equally short ones, the nearest),
+// no digit grouping, and the exponent form where that is shorter ("1E+06"),
+// exactly as the toolkit writes it.
 std::string schrijfGetal(double getal, const Getalnotatie &notatie);
 
 } // namespace regels

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -91,4 +93,26 @@ TEST(SchrijfGetal, ZoalsQtHetSchrijft)
             EXPECT_EQ(regels::schrijfGetal(getal, notatie), qt.schrijf(getal))
                 << taal << " " << getal;
     }
+}
+
+TEST(SchrijfGetal, ZoalsQtHetSchrijftVoorElkeMachtVanTweeEnWillekeurigeGetallen)
+{
+    // The shortest digits are where writers most often part: at a power of
+    // two the gaps to the neighbours differ, and at 16 and 17 digits the
+    // nearest digits need not read back.
+    const SysteemGetallen qt = qtVoor("en_US");
+    const auto notatie = *notatieVoor("en_US");
+    std::vector<double> getallen;
+    for (int macht = -1074; macht < 1024; ++macht)
+        getallen.push_back(std::ldexp(1.0, macht));
+    std::mt19937_64 toeval(20261213);
+    while (getallen.size() < 40000) {
+        const std::uint64_t bits = toeval();
+        double getal;
+        std::memcpy(&getal, &bits, sizeof getal);
+        if (std::isfinite(getal))
+            getallen.push_back(getal);
+    }
+    for (const double getal : getallen)
+        ASSERT_EQ(regels::schrijfGetal(getal, notatie), qt.schrijf(getal)) << getal;
 }
