@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps deps-test deps-package configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package test-package format format-check clean
+.PHONY: deps deps-test deps-package deps-web web web-serve test-web configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package test-package format format-check clean
 
 # What each purpose needs, and no more: `make run` never pulls in the tools
 # of the tests or of packaging.
@@ -14,6 +14,8 @@ deps-test:
 	@bash scripts/install-deps.sh test
 deps-package:
 	@bash scripts/install-deps.sh package
+deps-web:
+	@bash scripts/install-deps.sh web
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -32,7 +34,7 @@ bench: build
 	./$(BUILD_DIR)/bench/zoekmeting
 
 test: deps-test
-	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package
+	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package test-web
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 
 # The whole suite again, built with AddressSanitizer and
@@ -86,6 +88,30 @@ package: deps-package
 test-package: package
 	ctest --test-dir $(PACKAGE_DIR) --output-on-failure
 
+# The web page: the same maths and rules as WebAssembly, in one static folder
+# ready to copy to any web server. Debian's emscripten runs on Debian's Node;
+# under another Node it needs Debian's Node modules on its path.
+WEB_DIR := $(BUILD_DIR)-web
+SITE := $(WEB_DIR)/site
+export NODE_PATH := /usr/share/nodejs
+web: deps-web
+	emcmake cmake -S . -B $(WEB_DIR) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel
+	cmake --build $(WEB_DIR)
+	@echo "The site is in $(SITE)/"
+
+PORT ?= 8080
+web-serve: web
+	@echo "Serving $(SITE)/ on http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
+	/usr/bin/python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(SITE)
+
+# The shared tables against the module under Node, then the page in
+# headless Chromium (served by the test itself on 127.0.0.1).
+test-web: web deps-test
+	cd web/tests && npm ci --no-audit --no-fund --silent
+	VERSLEPING_SITE=$(CURDIR)/$(SITE) VERSLEPING_GEVALLEN=$(CURDIR)/tests/gevallen \
+		node --test web/tests/
+	/usr/bin/python3 web/tests/pagina_test.py $(SITE) web/tests/node_modules/axe-core/axe.min.js
+
 format-check: deps-test
 	clang-format --dry-run --Werror $(SOURCES)
 
@@ -93,4 +119,4 @@ format:
 	clang-format -i $(SOURCES)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups $(BUILD_DIR)-sanitizers $(FUZZ_DIR) $(PACKAGE_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-zonder-cups $(BUILD_DIR)-sanitizers $(FUZZ_DIR) $(PACKAGE_DIR) $(WEB_DIR)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, what one purpose needs:
 #   run      building the program and running its window (the default)
-#   test     that, and everything `make test` uses
+#   test     that, and everything `make test` uses, the web page's tests too
 #   package  that, and building the Debian package
-#   web      building the web page
+#   web      building the web page and serving it here
 # Idempotent: only packages that are missing are installed; sudo only when
 # not root.
 set -euo pipefail
@@ -35,13 +35,21 @@ test=(
   # the fuzz target: Clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )
-web=()
+web=(
+  # the maths and rules as WebAssembly, and Python to serve the page here
+  emscripten python3
+)
+web_test=(
+  "${web[@]}"
+  # the page in a real browser, driven through its driver
+  chromium chromium-driver python3-selenium
+)
 
 case $doel in
   run) packages=("${run[@]}") ;;
-  test) packages=("${run[@]}" "${test[@]}") ;;
+  test) packages=("${run[@]}" "${test[@]}" "${web_test[@]}") ;;
   package) packages=("${run[@]}" "${package[@]}") ;;
-  web) packages=("${run[@]}" "${web[@]}") ;;
+  web) packages=("${web[@]}") ;;
   *)
     echo "install-deps.sh: unknown purpose '$doel' (run, test, package or web)" >&2
     exit 2
@@ -54,6 +62,12 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The page's tests install axe-core with npm, which some Node packages other
+# than Debian's bring along with node itself.
+if [[ $doel == test ]] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

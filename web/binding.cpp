@@ -1,0 +1,176 @@
+// The module's face to the page: plain C functions (called through cwrap, so
+// the page needs no eval) that take the texts of the controls as UTF-8 and
+// give the rules' outcome back as JSON. The working values live here, one
+// set for the page, as the window keeps one set for itself.
+#include "json.h"
+#include "keuzelijsten.h"
+#include "rekenen.h"
+#include "zoeksecties.h"
+
+#include <memory>
+#include <string>
+
+using regels::Afloop;
+
+namespace {
+
+versleping::Werkwaarden waarden;
+std::unique_ptr<regels::Getallen> getallen =
+    std::make_unique<regels::NotatieGetallen>(regels::Getalnotatie{});
+std::vector<versleping::Sectiekeuze> opties; // of the last Zoek secties
+std::string antwoord;                        // what the last call gave, until the next
+
+const char *geef(std::string tekst)
+{
+    antwoord = std::move(tekst);
+    return antwoord.c_str();
+}
+
+std::string melding(const regels::Melding &m)
+{
+    return json::object({{"titel", json::tekst(m.titel)}, {"tekst", json::tekst(m.tekst)}});
+}
+
+std::string soort(Afloop::Soort s)
+{
+    switch (s) {
+    case Afloop::Berekend:
+        return json::tekst("berekend");
+    case Afloop::GeenRij:
+        return json::tekst("geenrij");
+    case Afloop::Geweigerd:
+        break;
+    }
+    return json::tekst("geweigerd");
+}
+
+std::string boven(const Afloop &afloop)
+{
+    const auto u = regels::uitkomstBoven(waarden);
+    return json::object({{"soort", soort(afloop.soort)},
+                         {"melding", melding(afloop.melding)},
+                         {"uitkomst", json::object({{"txtLengte", json::tekst(u.lengte)},
+                                                    {"txtHoogte", json::tekst(u.hoogte)},
+                                                    {"txtA", json::tekst(u.a)},
+                                                    {"txtB", json::tekst(u.b)}})}});
+}
+
+std::string onder(const Afloop &afloop)
+{
+    const auto u = regels::uitkomstOnder(waarden);
+    return json::object(
+        {{"soort", soort(afloop.soort)},
+         {"melding", melding(afloop.melding)},
+         {"uitkomst", json::object({{"txtVerHor", json::tekst(u.verHor)},
+                                    {"txtVerVerticaal", json::tekst(u.verVerticaal)}})}});
+}
+
+std::string invoerOnder(const regels::InvoerOnder &invoer)
+{
+    return json::lijst({invoer.hoek, invoer.diameter, invoer.aantal1000, invoer.aantal500,
+                        invoer.aantal330, invoer.aantal200});
+}
+
+} // namespace
+
+extern "C" {
+
+// The user's number format, by its symbols; a fresh page's working values.
+void vs_begin(const char *decimaal, const char *groep, const char *min, const char *plus,
+              const char *exponent, int nul, int groepEerste, int groepHoger, int groepLaatste)
+{
+    getallen = std::make_unique<regels::NotatieGetallen>(
+        regels::Getalnotatie{decimaal, groep, min, plus, exponent, char32_t(nul), groepEerste,
+                             groepHoger, groepLaatste});
+    waarden = {};
+    opties.clear();
+}
+
+// What the lists offer: {"hoeken": [...], "aantallen": [...]}.
+const char *vs_lijsten()
+{
+    return geef(json::object({{"hoeken", json::lijst(regels::hoeken())},
+                              {"aantallen", json::lijst(regels::aantallen())}}));
+}
+
+// The diameters for an angle picked, or null: then the list stays as it is.
+const char *vs_diameters(const char *hoek)
+{
+    const auto *diameters = regels::diametersVoor(hoek);
+    return geef(diameters ? json::lijst(*diameters) : "null");
+}
+
+void vs_kies_hoek(const char *hoek)
+{
+    regels::kiesHoek(waarden, hoek, *getallen);
+}
+
+void vs_kies_hoek2(const char *hoek)
+{
+    regels::kiesHoek2(waarden, hoek, *getallen);
+}
+
+const char *vs_bereken(const char *hoek, const char *diameter, const char *afstand)
+{
+    return geef(boven(regels::rekenBoven(waarden, {hoek, diameter, afstand}, *getallen)));
+}
+
+const char *vs_bereken2(const char *hoek, const char *diameter, const char *n1000, const char *n500,
+                        const char *n330, const char *n200)
+{
+    return geef(
+        onder(regels::rekenOnder(waarden, {hoek, diameter, n1000, n500, n330, n200}, *getallen)));
+}
+
+// Zoek secties: the upper calculation's outcome, then either a message or
+// the choice (its title, line, column titles and rows).
+const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *afstand)
+{
+    const regels::Zoekafloop zoek =
+        regels::zoekSecties(waarden, {hoek, diameter, afstand}, *getallen);
+    opties = zoek.opties;
+    std::string rijen = "[";
+    for (const auto &optie : zoek.opties) {
+        const auto cellen = regels::rij(optie);
+        rijen += (rijen.size() > 1 ? "," : "") +
+                 json::lijst(std::vector<std::string>(cellen.begin(), cellen.end()));
+    }
+    const auto &titels = regels::kolomtitels();
+    return geef(json::object(
+        {{"boven", boven(zoek.boven)},
+         {"melding", zoek.melding ? melding(*zoek.melding) : "null"},
+         {"titel", json::tekst(regels::titelSecties)},
+         {"gewenst", json::tekst(zoek.gewenst)},
+         {"kolommen", json::lijst(std::vector<std::string>(titels.begin(), titels.end()))},
+         {"rijen", rijen + "]"}}));
+}
+
+// The lower calculator's texts for the option chosen (counted from 0), as
+// [angle, diameter, 1000, 500, 330, 200]; null when there is no such option.
+const char *vs_overname(int keuze)
+{
+    if (keuze < 0 || keuze >= int(opties.size()))
+        return geef("null");
+    return geef(invoerOnder(regels::overname(waarden, opties[std::size_t(keuze)], *getallen)));
+}
+
+// Printen: null when there is something to print, otherwise the message.
+const char *vs_printen(const char *lengte, const char *hoogte, const char *verHor,
+                       const char *verVerticaal)
+{
+    const auto m = regels::magPrinten(lengte, hoogte, verHor, verVerticaal);
+    return geef(m ? melding(*m) : "null");
+}
+
+// A typed number as the page reads it: its value as JSON, or null.
+const char *vs_lees(const char *tekst)
+{
+    const auto getal = getallen->lees(tekst);
+    if (!getal)
+        return geef("null");
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.17g", *getal);
+    return geef(buffer);
+}
+
+} // extern "C"

@@ -1,0 +1,27 @@
+// The rules in the module as the page calls them: the controls' texts go
+// in, the outcome comes back as an object. No arithmetic and no message
+// texts here: those are the rules' own.
+export function maakRekenaar(module) {
+  const metTekst = (naam, aantal) => {
+    const functie = module.cwrap(naam, 'string', Array(aantal).fill('string'));
+    return (...teksten) => JSON.parse(functie(...teksten));
+  };
+  const begin = module.cwrap('vs_begin', null,
+    ['string', 'string', 'string', 'string', 'string', 'number', 'number', 'number', 'number']);
+  const overname = module.cwrap('vs_overname', 'string', ['number']);
+  return {
+    // A fresh page, reading numbers in this format (see notatie.js).
+    begin: (n) => begin(n.decimaal, n.groep, n.min, n.plus, n.exponent, n.nul,
+      n.groepEerste, n.groepHoger, n.groepLaatste),
+    lijsten: metTekst('vs_lijsten', 0),
+    diameters: metTekst('vs_diameters', 1),
+    kiesHoek: module.cwrap('vs_kies_hoek', null, ['string']),
+    kiesHoek2: module.cwrap('vs_kies_hoek2', null, ['string']),
+    bereken: metTekst('vs_bereken', 3),
+    bereken2: metTekst('vs_bereken2', 6),
+    zoekSecties: metTekst('vs_zoek_secties', 3),
+    overname: (keuze) => JSON.parse(overname(keuze)),
+    printen: metTekst('vs_printen', 4),
+    lees: metTekst('vs_lees', 1),
+  };
+}

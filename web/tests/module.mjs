@@ -1,0 +1,16 @@
+// The built module, loaded in Node as the page loads it in the browser.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { maakRekenaar } from '../rekenaar.js';
+
+export const site = process.env.VERSLEPING_SITE;
+export const gevallen = process.env.VERSLEPING_GEVALLEN;
+
+export async function laadRekenaar() {
+  const { default: maakModule } = await import(join(site, 'versleping-module.mjs'));
+  const module = await maakModule({ wasmBinary: readFileSync(join(site, 'versleping-module.wasm')) });
+  return maakRekenaar(module);
+}
+
+// "nl_NL" as a browser names it.
+export const browserTaal = (taal) => taal.replace('_', '-');

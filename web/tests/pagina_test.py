@@ -1,0 +1,409 @@
+#!/usr/bin/python3
+"""The page in Debian's headless Chromium, driven as a user drives it.
+
+The test serves the built site itself, on 127.0.0.1, and stops the server
+afterwards. Run: pagina_test.py <site folder> <axe.min.js>
+"""
+import base64
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+SITE, AXE = sys.argv[1], sys.argv[2]
+del sys.argv[1:3]
+
+
+class Bestanden(http.server.SimpleHTTPRequestHandler):
+    """The site's files, with the types a browser wants."""
+
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.mjs': 'text/javascript', '.js': 'text/javascript',
+                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """The site on a free port of 127.0.0.1."""
+
+    def __init__(self):
+        handler = functools.partial(Bestanden, directory=SITE)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self.adres = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        self.draad = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.draad.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def browser(taal):
+    opties = webdriver.ChromeOptions()
+    opties.binary_location = '/usr/bin/chromium'
+    for vlag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
+                 '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--window-size=1100,900',
+                 f'--lang={taal}', f'--user-data-dir={tempfile.mkdtemp(prefix="versleping-")}'):
+        opties.add_argument(vlag)
+    opties.add_experimental_option('prefs', {'intl.accept_languages': taal})
+    driver = webdriver.Chrome(service=ChromeService('/usr/bin/chromedriver'),
+                              options=opties)
+    driver.execute_cdp_cmd('Emulation.setLocaleOverride', {'locale': taal})
+    return driver
+
+
+class Pagina(unittest.TestCase):
+    taal = 'nl-NL'
+
+    def setUp(self):
+        self.server = Server()
+        self.driver = browser(self.taal)
+        self.open()
+
+    def tearDown(self):
+        self.driver.quit()
+        self.server.stop()
+
+    # --- as a user ---
+
+    def open(self):
+        self.driver.get(self.server.adres)
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+
+    def el(self, id):
+        return self.driver.find_element(By.ID, id)
+
+    def kies(self, id, tekst):
+        Select(self.el(id)).select_by_visible_text(tekst)
+
+    def typ(self, id, tekst):
+        veld = self.el(id)
+        veld.clear()
+        veld.send_keys(tekst)
+
+    def druk(self, id):
+        self.el(id).click()
+
+    def waarden(self, *ids):
+        return [self.el(id).get_property('value') for id in ids]
+
+    def melding(self):
+        """The open message: its title and text; None when none is open."""
+        if not self.el('melding').get_property('open'):
+            return None
+        return self.el('meldingTitel').text, self.el('meldingTekst').get_property('textContent')
+
+    def boven(self, hoek, diameter, afstand):
+        self.kies('cmbHoek', hoek)
+        self.kies('cmbDiameter', diameter)
+        self.typ('txtHorVersleping', afstand)
+        self.druk('cmdBereken')
+
+    def uitkomstBoven(self):
+        return self.waarden('txtLengte', 'txtHoogte', 'txtA', 'txtB')
+
+    def actief(self):
+        return self.driver.switch_to.active_element.get_attribute('id')
+
+
+class Rekenen(Pagina):
+    def test_begintoestand(self):
+        self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'cmbHoek2', 'cmbDiameter2'),
+                         ['', '', '', ''])
+        self.assertFalse(self.el('cmbDiameter').is_enabled())
+        self.assertFalse(self.el('cmbDiameter2').is_enabled())
+        self.assertEqual(self.waarden('cmb1000', 'cmb500', 'cmb330', 'cmb200'), ['0'] * 4)
+        opties = [o.text for o in Select(self.el('cmb200')).options]
+        self.assertEqual(opties, [str(i) for i in range(11)])
+        self.assertEqual(self.el('txtHorVersleping').get_attribute('inputmode'), 'decimal')
+        for id in ('txtA', 'txtB', 'txtLengte', 'txtHoogte', 'txtVerHor', 'txtVerVerticaal'):
+            self.assertIsNotNone(self.el(id).get_attribute('readonly'), id)
+
+    def test_bovensteBerekening(self):
+        gevallen = [  # angle, diameter, shift, results
+            ('45', '200', '500', ['465', '792', '146', '96']),
+            ('30', '150', '400', ['608', '935', '121', '71']),
+            ('15', '125', '10', ['e', 'e', '121', '71']),
+        ]
+        for hoek, diameter, afstand, uitkomst in gevallen:
+            self.boven(hoek, diameter, afstand)
+            self.assertIsNone(self.melding())
+            self.assertEqual(self.uitkomstBoven(), uitkomst)
+
+    def test_diametersPerHoek(self):
+        self.kies('cmbHoek', '45')
+        self.assertTrue(self.el('cmbDiameter').is_enabled())
+        self.assertEqual(len(Select(self.el('cmbDiameter')).options) - 1, 9)
+        self.kies('cmbDiameter', '450')
+        self.kies('cmbHoek', '15')
+        self.assertEqual(self.el('cmbDiameter').get_property('value'), '')
+        diameters = [o.text for o in Select(self.el('cmbDiameter')).options][1:]
+        self.assertEqual(diameters, ['125', '150', '175', '200', '250'])
+
+    def test_ondersteBerekening(self):
+        self.kies('cmbHoek2', '15')
+        self.kies('cmbDiameter2', '125')
+        self.kies('cmb330', '1')
+        self.kies('cmb200', '1')
+        self.druk('cmdBereken2')
+        self.assertIsNone(self.melding())
+        self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['159', '837'])
+        # The lower calculator leaves the bends shown above as they were.
+        self.assertEqual(self.waarden('txtA', 'txtB'), ['', ''])
+
+    def test_meldingenInVolgordeEnFocusTerug(self):
+        verwacht = [('', '', '', 'Hoek invoeren'), ('45', '', '', 'Diameter invoeren'),
+                    ('45', '200', '', 'Versleping invoeren')]
+        for hoek, diameter, afstand, tekst in verwacht:
+            if hoek:
+                self.kies('cmbHoek', hoek)
+            if diameter:
+                self.kies('cmbDiameter', diameter)
+            self.druk('cmdBereken')
+            self.assertEqual(self.melding(), ('Let op!', tekst))
+            self.assertEqual(self.actief(), 'meldingOk')
+            ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+            self.assertIsNone(self.melding())
+            self.assertEqual(self.actief(), 'cmdBereken')
+        self.assertEqual(self.uitkomstBoven(), ['', '', '', ''])
+
+    def test_escapeSluitDeMelding(self):
+        self.druk('cmdBereken2')
+        self.assertEqual(self.melding(), ('Let op!', 'Hoek invoeren'))
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertIsNone(self.melding())
+        self.assertEqual(self.actief(), 'cmdBereken2')
+
+    def test_getypteInvoerIsPlatteTekst(self):
+        self.boven('45', '200', '<b>45</b>')
+        self.assertEqual(self.melding(), (
+            'Let op!', 'De lengte van de horizontale versleping "<b>45</b>" is geen geldig getal.'))
+        self.assertEqual(self.driver.execute_script(
+            'return document.querySelectorAll("#meldingTekst *").length'), 0)
+
+    def test_printenZonderUitkomstVraagtOmWaarden(self):
+        self.druk('cmdPrinten')
+        self.assertEqual(self.melding(), ('Let Op!', 'Voer waarden in'))
+
+
+class ZoekSecties(Pagina):
+    def zoek(self, afstand):
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', afstand)
+        self.druk('cmdZoekSecties')
+
+    def rijen(self):
+        return [[td.text for td in tr.find_elements(By.TAG_NAME, 'td')]
+                for tr in self.el('tblSecties').find_elements(By.CSS_SELECTOR, 'tbody tr')]
+
+    def gekozen(self):
+        return [tr.get_attribute('aria-selected')
+                for tr in self.el('tblSecties').find_elements(By.CSS_SELECTOR, 'tbody tr')]
+
+    def onder(self):
+        return self.waarden('cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200',
+                            'txtVerHor', 'txtVerVerticaal')
+
+    def test_overnemenMetPijlEnEnter(self):
+        self.zoek('1000')
+        self.assertTrue(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.el('lblGewenst').text, 'Gewenste horizontale versleping: 1000 mm')
+        koppen = [th.text for th in self.el('tblSecties').find_elements(By.TAG_NAME, 'th')]
+        self.assertEqual(koppen, ['1000mm', '500mm', '330mm', '200mm', 'Secties', 'Versleping',
+                                  'Afwijking', 'Hoogte'])
+        self.assertEqual(self.rijen(), [['1', '0', '1', '0', '2', '1037', '+37', '1329'],
+                                        ['0', '2', '1', '0', '3', '999', '-1', '1291']])
+        self.assertEqual(self.gekozen(), ['true', 'false'])
+        # The upper calculation shows its results as Bereken does.
+        self.assertEqual(self.uitkomstBoven(), ['1172', '1292', '146', '96'])
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.gekozen(), ['false', 'true'])
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.onder(), ['45', '200', '0', '2', '1', '0', '999', '1291'])
+        self.assertTrue(self.el('cmbDiameter2').is_enabled())
+
+    def test_dubbelklikNeemtDieRijOver(self):
+        self.zoek('1000')
+        rij = self.el('tblSecties').find_elements(By.CSS_SELECTOR, 'tbody tr')[0]
+        ActionChains(self.driver).double_click(rij).perform()
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.onder(), ['45', '200', '1', '0', '1', '0', '1037', '1329'])
+
+    def test_annulerenEnEscapeNemenNietsOver(self):
+        leeg = ['', '', '0', '0', '0', '0', '', '']
+        self.zoek('1000')
+        self.druk('cmdAnnuleren')
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.druk('cmdZoekSecties')
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.onder(), leeg)
+        self.assertEqual(self.actief(), 'cmdZoekSecties')
+
+    def test_geenCombinatieGeeftDeMelding(self):
+        self.zoek('0')
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.melding(), (
+            'Let op!', 'Geen combinatie van secties komt binnen 50 mm van een versleping van 0 mm.\n'
+            'Bij deze hoek en diameter geven 0 tot 10 secties van elke lengte een versleping van '
+            '171 tot 13026 mm.'))
+
+
+class NederlandseGetallen(Pagina):
+    taal = 'nl-NL'
+
+    def test_kommaEnPunt(self):
+        self.boven('45', '200', '500,4')
+        self.assertEqual(self.uitkomstBoven(), ['466', '792', '146', '96'])
+        self.boven('45', '200', '1.000')
+        self.assertEqual(self.uitkomstBoven(), ['1172', '1292', '146', '96'])
+        self.boven('45', '200', '500.4')
+        self.assertEqual(self.melding()[1],
+                         'De lengte van de horizontale versleping "500.4" is geen geldig getal.')
+
+
+class EngelseGetallen(Pagina):
+    taal = 'en-US'
+
+    def test_puntEnKomma(self):
+        self.boven('45', '200', '500.4')
+        self.assertEqual(self.uitkomstBoven(), ['466', '792', '146', '96'])
+        self.boven('45', '200', '1,000')
+        self.assertEqual(self.uitkomstBoven(), ['1172', '1292', '146', '96'])
+        self.boven('45', '200', '500,4')
+        self.assertEqual(self.melding()[1],
+                         'De lengte van de horizontale versleping "500,4" is geen geldig getal.')
+
+
+class Telefoon(Pagina):
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': 360, 'height': 640, 'deviceScaleFactor': 2, 'mobile': True})
+        self.open()
+
+    def test_geenHorizontaalScrollenGroteDoelenGroteTekst(self):
+        breedte = self.driver.execute_script(
+            'return [document.documentElement.scrollWidth, window.innerWidth]')
+        self.assertLessEqual(breedte[0], breedte[1])
+        klein = self.driver.execute_script('''
+            return [...document.querySelectorAll('main button, main select, main input')]
+              .map(e => [e.id, e.getBoundingClientRect(), parseFloat(getComputedStyle(e).fontSize)])
+              .filter(([id, r, px]) => r.width < 44 || r.height < 44 || px < 16)
+              .map(([id]) => id);''')
+        self.assertEqual(klein, [])
+
+    def test_deKeuzeVanSectiesPastOokZonderScrollen(self):
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', '1000')
+        self.druk('cmdZoekSecties')
+        tabel = self.driver.execute_script(
+            'const t = document.querySelector("#dlgSecties .tabel");'
+            'return [t.scrollWidth, t.clientWidth, document.documentElement.scrollWidth,'
+            '        window.innerWidth];')
+        self.assertLessEqual(tabel[0], tabel[1])
+        self.assertLessEqual(tabel[2], tabel[3])
+
+    def test_eenKolomInDeVolgordeVanGebruik(self):
+        boven = [self.el(id).rect['y'] for id in ('boven', 'onder', 'rechts')]
+        self.assertEqual(boven, sorted(boven))
+        self.assertLess(self.el('txtHoogte').rect['y'], self.el('cmbHoek2').rect['y'])
+
+
+class Breed(Pagina):
+    def test_rekenaarsLinksSchetsRechts(self):
+        links, rechts = self.el('boven').rect, self.el('rechts').rect
+        self.assertLess(links['x'] + links['width'], rechts['x'] + 1)
+        self.assertLess(self.el('boven').rect['y'], self.el('onder').rect['y'])
+
+
+class ZonderNetwerk(Pagina):
+    def test_rekentOokZonderNetwerk(self):
+        # The service worker takes every file on the first visit.
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            'return navigator.serviceWorker.controller !== null || '
+            '(navigator.serviceWorker.ready.then(() => location.reload()), false)'))
+        self.open()
+        self.server.stop()
+        self.server = Stil(self.server.adres)
+        self.open()
+        self.boven('45', '200', '500')
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+
+
+class Stil:
+    """Where the server was: nothing answers there any more."""
+
+    def __init__(self, adres):
+        self.adres = adres
+
+    def stop(self):
+        pass
+
+
+class Afdruk(Pagina):
+    def test_eenPaginaZonderKnoppen(self):
+        self.boven('45', '200', '500')
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd('Page.printToPDF', {
+            'paperWidth': 8.27, 'paperHeight': 11.69, 'preferCSSPageSize': True})['data'])
+        with tempfile.NamedTemporaryFile(suffix='.pdf') as bestand:
+            bestand.write(pdf)
+            bestand.flush()
+            info = subprocess.run(['pdfinfo', bestand.name], capture_output=True, text=True,
+                                  check=True).stdout
+            tekst = subprocess.run(['pdftotext', '-layout', bestand.name, '-'],
+                                   capture_output=True, text=True, check=True).stdout
+        self.assertRegex(info, r'Pages:\s+1\n')
+        for woord in ('Hoek in graden:', '465', '792', '146', '96',
+                      'Elke Varnolit sectie heeft een insteekmaat van 50mm.'):
+            self.assertIn(woord, tekst)
+        for knop in ('Bereken', 'Zoek secties', 'Printen'):
+            self.assertNotIn(knop, tekst)
+
+
+class Toegankelijk(Pagina):
+    def axe(self):
+        with open(AXE, encoding='utf-8') as bron:
+            self.driver.execute_script(bron.read())
+        uitslag = self.driver.execute_async_script(
+            'const klaar = arguments[arguments.length - 1];'
+            'axe.run(document).then(u => klaar(u.violations.map(v => '
+            '  v.id + ": " + v.nodes.map(n => n.target.join(" ")).join(", "))));')
+        return uitslag
+
+    def test_geenSchendingen(self):
+        self.assertEqual(self.axe(), [])
+
+    def test_geenSchendingenMetDeKeuzeOpen(self):
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', '1000')
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.axe(), [])
+
+    def test_geenSchendingenMetEenMeldingOpen(self):
+        self.druk('cmdBereken')
+        self.assertEqual(self.axe(), [])
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)

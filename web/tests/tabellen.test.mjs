@@ -1,0 +1,83 @@
+// The shared tables against the WebAssembly module: the same outcomes as
+// the desktop, with numbers read in the symbols the browser's Intl reports.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { notatieVoor } from '../notatie.js';
+import { leesTabel } from './gevallen.mjs';
+import { browserTaal, gevallen, laadRekenaar } from './module.mjs';
+
+const rekenaar = await laadRekenaar();
+
+// The lower calculation that leaves these bends behind, for a case's state.
+const bochtenVan = { '121/71': ['30', '150'], '146/96': ['45', '200'], '162/112': ['45', '300'],
+  '196/146': ['45', '450'] };
+
+function zetToestand(toestand) {
+  for (const deel of toestand.split(/\s+/)) {
+    const [sleutel, waarde] = deel.split('=');
+    if (sleutel === 'gekozen') {
+      rekenaar.kiesHoek(waarde);
+    } else if (sleutel === 'n200') {
+      assert.equal(rekenaar.bereken2('45', '200', '0', '0', '0', waarde).soort, 'berekend');
+    } else if (sleutel === 'bochten') {
+      const [hoek, diameter] = bochtenVan[waarde];
+      // An empty 200 mm count keeps the count set before.
+      assert.equal(rekenaar.bereken2(hoek, diameter, '0', '0', '0', '').soort, 'berekend');
+    }
+  }
+}
+
+function uitkomst(soort, invoer) {
+  if (soort === 'boven') {
+    const a = rekenaar.bereken(...invoer);
+    if (a.soort !== 'berekend')
+      return a.soort === 'geenrij' ? ['geen rij'] : ['melding', a.melding.titel, a.melding.tekst];
+    const u = a.uitkomst;
+    return ['uitkomst', u.txtLengte, u.txtHoogte, u.txtA, u.txtB];
+  }
+  if (soort === 'onder') {
+    const a = rekenaar.bereken2(...invoer);
+    if (a.soort !== 'berekend')
+      return a.soort === 'geenrij' ? ['geen rij'] : ['melding', a.melding.titel, a.melding.tekst];
+    return ['uitkomst', a.uitkomst.txtVerHor, a.uitkomst.txtVerVerticaal];
+  }
+  const zoek = rekenaar.zoekSecties(...invoer);
+  if (zoek.melding)
+    return ['melding', zoek.melding.titel, zoek.melding.tekst];
+  return ['opties', zoek.gewenst, ...zoek.rijen.map((rij) => rij.join(' '))];
+}
+
+test('the calculator cases come out as on the desktop', () => {
+  for (const { regel, velden } of leesTabel(join(gevallen, 'rekenen.txt'))) {
+    const [soort, taal, toestand, ...rest] = velden;
+    const pijl = rest.indexOf('=>');
+    rekenaar.begin(notatieVoor(browserTaal(taal)));
+    zetToestand(toestand);
+    assert.deepEqual(uitkomst(soort, rest.slice(0, pijl)), rest.slice(pijl + 1), `rekenen.txt:${regel}`);
+  }
+});
+
+test('typed numbers read as on the desktop', () => {
+  for (const { regel, velden } of leesTabel(join(gevallen, 'getallen.txt'))) {
+    const [taal, tekst, verwacht] = velden;
+    if (taal === 'C')
+      continue; // Qt's own "C" locale; no browser language has it
+    rekenaar.begin(notatieVoor(browserTaal(taal)));
+    const gelezen = rekenaar.lees(tekst);
+    const bedoeld = verwacht === 'weigert' ? null : Number(verwacht);
+    assert.ok(Object.is(gelezen, bedoeld), `getallen.txt:${regel}: ${taal} "${tekst}" read ${gelezen}`);
+  }
+});
+
+test('the browser reports the symbols the desktop reads with', () => {
+  const verwacht = {
+    'nl-NL': [',', '.', 1, 3, 3], 'en-US': ['.', ',', 1, 3, 3], 'de-DE': [',', '.', 1, 3, 3],
+    'fr-FR': [',', '\u202f', 1, 3, 3], 'en-IN': ['.', ',', 1, 2, 3],
+  };
+  for (const [taal, [decimaal, groep, eerste, hoger, laatste]] of Object.entries(verwacht)) {
+    const n = notatieVoor(taal);
+    assert.deepEqual([n.decimaal, n.groep, n.groepEerste, n.groepHoger, n.groepLaatste, n.min,
+      n.exponent, n.nul], [decimaal, groep, eerste, hoger, laatste, '-', 'E', 0x30], taal);
+  }
+});
