@@ -27,11 +27,13 @@ run: build
 	./$(BUILD_DIR)/app/versleping
 
 # Start-up beside a bare Qt window (RUNS sets the number of runs of each),
-# then the section search.
-bench: build
+# then the section search, then the web page beside an empty page.
+bench: build web deps-test
 	./$(BUILD_DIR)/bench/startmeting $(RUNS)
 	@echo
 	./$(BUILD_DIR)/bench/zoekmeting
+	@echo
+	/usr/bin/python3 bench/paginameting.py $(SITE) $(RUNS)
 
 test: deps-test
 	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package test-web

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""The web page's load beside an empty page, in headless Chromium.
+
+Both are served from the same server on 127.0.0.1, with the browser's cache
+and the service worker bypassed, so that every run fetches everything: the
+bytes transferred (in total and for the module) and the time from navigation
+until the page can answer its first calculation (for the empty page: until
+its load event). Medians of RUNS runs of each, taken in turns, and their
+ratio. Not a test: it neither passes nor fails.
+
+Run: paginameting.py <site folder> [runs]
+"""
+import functools
+import http.server
+import statistics
+import sys
+import tempfile
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+SITE = sys.argv[1]
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else 11
+LEEG = b'<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>leeg</title></html>'
+
+
+class Bestanden(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      '.mjs': 'text/javascript', '.js': 'text/javascript',
+                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+
+    def do_GET(self):
+        if self.path == '/leeg.html':
+            self.send_response(200)
+            self.send_header('Content-Type', 'text/html')
+            self.send_header('Content-Length', str(len(LEEG)))
+            self.end_headers()
+            self.wfile.write(LEEG)
+            return
+        super().do_GET()
+
+    def log_message(self, *args):
+        pass
+
+
+# Notes the moment the page says it can calculate, from outside the page.
+WACHTER = '''
+window.__klaar = null;
+new MutationObserver((_, waarnemer) => {
+  if (document.body && document.body.dataset.klaar === 'ja' && window.__klaar === null) {
+    window.__klaar = performance.now();
+    waarnemer.disconnect();
+  }
+}).observe(document, {subtree: true, attributes: true, childList: true});
+'''
+
+METING = '''
+const klaar = arguments[arguments.length - 1];
+const kijk = () => {
+  const navigatie = performance.getEntriesByType('navigation')[0];
+  const tijd = document.title === 'leeg' ? (navigatie && navigatie.loadEventEnd) : window.__klaar;
+  if (!tijd) return setTimeout(kijk, 5);
+  const bronnen = performance.getEntriesByType('resource');
+  const bytes = (lijst) => lijst.reduce((som, b) => som + b.transferSize, 0);
+  klaar({tijd, totaal: bytes([navigatie, ...bronnen]),
+         module: bytes(bronnen.filter(b => /versleping-module\\.(mjs|wasm)$/.test(b.name)))});
+};
+kijk();
+'''
+
+
+def main():
+    handler = functools.partial(Bestanden, directory=SITE)
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    adres = f'http://127.0.0.1:{server.server_address[1]}/'
+
+    opties = webdriver.ChromeOptions()
+    opties.binary_location = '/usr/bin/chromium'
+    for vlag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
+                 '--no-first-run', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--lang=nl-NL',
+                 f'--user-data-dir={tempfile.mkdtemp(prefix="versleping-meting-")}'):
+        opties.add_argument(vlag)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=opties)
+    try:
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WACHTER})
+        metingen = {'leeg': [], 'pagina': []}
+        for _ in range(RUNS):
+            for naam, pad in (('leeg', 'leeg.html'), ('pagina', '')):
+                driver.get('about:blank')
+                driver.get(adres + pad)
+                metingen[naam].append(driver.execute_async_script(METING))
+    finally:
+        driver.quit()
+        server.shutdown()
+
+    mediaan = {naam: {sleutel: statistics.median(m[sleutel] for m in lijst)
+                      for sleutel in ('tijd', 'totaal', 'module')}
+               for naam, lijst in metingen.items()}
+    leeg, pagina = mediaan['leeg'], mediaan['pagina']
+    print(f'web page in headless Chromium, median of {RUNS} runs each, no cache:')
+    print(f'{"":28}{"bytes":>10}{"module":>10}{"ready ms":>10}')
+    print(f'{"empty page":28}{leeg["totaal"]:>10.0f}{"":>10}{leeg["tijd"]:>10.1f}')
+    print(f'{"Versleping":28}{pagina["totaal"]:>10.0f}{pagina["module"]:>10.0f}'
+          f'{pagina["tijd"]:>10.1f}')
+    print(f'ratio of the times (page / empty): {pagina["tijd"] / leeg["tijd"]:.2f}')
+
+
+if __name__ == '__main__':
+    main()
