@@ -4,6 +4,7 @@
 #include "zoeksecties.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -199,6 +200,18 @@ std::string samen(const std::vector<std::string> &delen)
 std::string gevallenPad(const char *naam)
 {
     return std::string(VERSLEPING_GEVALLEN) + "/" + naam;
+}
+
+bool zelfdeLezing(const std::optional<double> &gelezen, const std::optional<double> &verwacht)
+{
+    return gelezen.has_value() == verwacht.has_value() &&
+           (!gelezen ||
+            (*gelezen == *verwacht && std::signbit(*gelezen) == std::signbit(*verwacht)));
+}
+
+std::string lezing(const std::optional<double> &getal)
+{
+    return getal ? std::to_string(*getal) + (std::signbit(*getal) ? " (negative)" : "") : "refused";
 }
 
 std::vector<Getalgeval> leesGetalgevallen(const std::string &pad)

@@ -19,6 +19,10 @@ struct Getalgeval
     std::optional<double> verwacht; // nothing: refused
 };
 std::vector<Getalgeval> leesGetalgevallen(const std::string &pad);
+// Whether a reading is the one expected: the same number, -0 apart from 0,
+// or both refused; and a reading as a text for messages.
+bool zelfdeLezing(const std::optional<double> &gelezen, const std::optional<double> &verwacht);
+std::string lezing(const std::optional<double> &getal);
 
 // One press of a calculator on a window in a given state.
 struct Rekengeval

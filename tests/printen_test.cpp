@@ -180,12 +180,7 @@ class PrintenTest : public QObject
               "refused job without a word.");
 #endif
         QVERIFY(draai("cupsreject", {EigenCups::wachtrij}));
-        frmZolt venster;
-        wachtOpVenster(venster);
-        kies(control<QComboBox>(venster, "cmbHoek2"), "45");
-        kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
-        verwachtMelding(druk(venster, "cmdBereken2"), "");
-        const auto melding = print(venster);
+        const auto melding = printEenUitkomst();
         QVERIFY(draai("cupsaccept", {EigenCups::wachtrij}));
         verwachtMelding(melding, QStringLiteral("Het afdrukken is mislukt.\n"
                                                 "Controleer de printer en probeer het opnieuw."));
@@ -196,12 +191,7 @@ class PrintenTest : public QObject
     {
         // The scheduler answers, but has no queue left to be the default.
         QVERIFY(draai("lpadmin", {"-x", EigenCups::wachtrij}));
-        frmZolt venster;
-        wachtOpVenster(venster);
-        kies(control<QComboBox>(venster, "cmbHoek2"), "45");
-        kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
-        verwachtMelding(druk(venster, "cmdBereken2"), "");
-        const auto melding = print(venster);
+        const auto melding = printEenUitkomst();
         QVERIFY(cups->maakWachtrij());
         verwachtMelding(melding,
                         QStringLiteral("Er is geen standaardprinter ingesteld.\n"
@@ -209,6 +199,18 @@ class PrintenTest : public QObject
     }
 
   private:
+    // Prints a fresh window that shows a result of the lower calculator,
+    // and gives the message the print ended with.
+    std::optional<Melding> printEenUitkomst()
+    {
+        frmZolt venster;
+        wachtOpVenster(venster);
+        kies(control<QComboBox>(venster, "cmbHoek2"), "45");
+        kies(control<QComboBox>(venster, "cmbDiameter2"), "200");
+        verwachtMelding(druk(venster, "cmdBereken2"), "");
+        return print(venster);
+    }
+
     // The window's grey client area fills the page as far as it can without
     // being stretched: its bounding box has the window's proportions.
     void controleerBeeld(const QString &pdf)

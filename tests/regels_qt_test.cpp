@@ -41,12 +41,9 @@ TEST(Getallentabel, QtLeestElkeRegelAlsVerwacht)
     const std::string pad = gevallenPad("getallen.txt");
     for (const Getalgeval &geval : leesGetalgevallen(pad)) {
         const auto gelezen = qtVoor(geval.taal).lees(geval.tekst);
-        const bool zelfde = gelezen.has_value() == geval.verwacht.has_value() &&
-                            (!gelezen || (*gelezen == *geval.verwacht &&
-                                          std::signbit(*gelezen) == std::signbit(*geval.verwacht)));
-        EXPECT_TRUE(zelfde) << pad << ":" << geval.regel << ": " << geval.taal << " \""
-                            << geval.tekst << "\" read "
-                            << (gelezen ? std::to_string(*gelezen) : "refused");
+        EXPECT_TRUE(zelfdeLezing(gelezen, geval.verwacht))
+            << pad << ":" << geval.regel << ": " << geval.taal << " \"" << geval.tekst << "\" read "
+            << lezing(gelezen) << ", expected " << lezing(geval.verwacht);
     }
 }
 

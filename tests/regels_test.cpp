@@ -32,12 +32,9 @@ TEST(Getallentabel, DePlatteLezerLeestElkeRegelAlsVerwacht)
     const std::string pad = gevallenPad("getallen.txt");
     for (const Getalgeval &geval : leesGetalgevallen(pad)) {
         const auto gelezen = getallenVoor(geval.taal).lees(geval.tekst);
-        const bool zelfde = gelezen.has_value() == geval.verwacht.has_value() &&
-                            (!gelezen || (*gelezen == *geval.verwacht &&
-                                          std::signbit(*gelezen) == std::signbit(*geval.verwacht)));
-        EXPECT_TRUE(zelfde) << pad << ":" << geval.regel << ": " << geval.taal << " \""
-                            << geval.tekst << "\" read " << toon(gelezen) << ", expected "
-                            << toon(geval.verwacht);
+        EXPECT_TRUE(zelfdeLezing(gelezen, geval.verwacht))
+            << pad << ":" << geval.regel << ": " << geval.taal << " \"" << geval.tekst << "\" read "
+            << lezing(gelezen) << ", expected " << lezing(geval.verwacht);
     }
 }
 
