@@ -37,7 +37,7 @@ test=(
 )
 web=(
   # the maths and rules as WebAssembly, and Python to serve the page here
-  emscripten python3
+  cmake ninja-build emscripten python3
 )
 web_test=(
   "${web[@]}"

@@ -197,6 +197,17 @@ class Rekenen(Pagina):
         self.assertEqual(self.driver.execute_script(
             'return document.querySelectorAll("#meldingTekst *").length'), 0)
 
+    def test_allesKomtVanDeEigenServer(self):
+        self.boven('45', '200', '500')
+        bronnen = self.driver.execute_script(
+            'return performance.getEntriesByType("resource").map(b => b.name)')
+        self.assertTrue(bronnen)
+        self.assertEqual([b for b in bronnen if not b.startswith(self.server.adres)], [])
+        csp = self.driver.execute_script(
+            'return document.querySelector("meta[http-equiv=Content-Security-Policy]").content')
+        self.assertIn("default-src 'self'", csp)
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", csp)
+
     def test_printenZonderUitkomstVraagtOmWaarden(self):
         self.druk('cmdPrinten')
         self.assertEqual(self.melding(), ('Let Op!', 'Voer waarden in'))
