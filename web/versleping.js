@@ -207,5 +207,10 @@ $('cmdPrinten').addEventListener('click', () => {
 $('meldingOk').addEventListener('click', () => $('melding').close());
 document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
 
-if ('serviceWorker' in navigator)
-  navigator.serviceWorker.register('./sw.js');
+// Every file is kept for use with no network. Each visit also asks whether
+// a new version was published; with no network that question just fails.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('./sw.js')
+    .then((registratie) => registratie.update())
+    .catch(() => {});
+}

@@ -5,6 +5,8 @@ The test serves the built site itself, on 127.0.0.1, and stops the server
 afterwards. Run: pagina_test.py <site folder> <axe.min.js>
 """
 import base64
+import re
+import shutil
 import functools
 import http.server
 import os
@@ -117,6 +119,13 @@ class Pagina(unittest.TestCase):
 
     def uitkomstBoven(self):
         return self.waarden('txtLengte', 'txtHoogte', 'txtA', 'txtB')
+
+    def wachtOpWerker(self):
+        """Until the service worker, which takes every file on the first visit, runs the page."""
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            'return navigator.serviceWorker.controller !== null || '
+            '(navigator.serviceWorker.ready.then(() => location.reload()), false)'))
+        self.open()
 
     def actief(self):
         return self.driver.switch_to.active_element.get_attribute('id')
@@ -349,14 +358,50 @@ class Breed(Pagina):
 
 class ZonderNetwerk(Pagina):
     def test_rekentOokZonderNetwerk(self):
-        # The service worker takes every file on the first visit.
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
-            'return navigator.serviceWorker.controller !== null || '
-            '(navigator.serviceWorker.ready.then(() => location.reload()), false)'))
-        self.open()
+        self.wachtOpWerker()
         self.server.stop()
         self.server = Stil(self.server.adres)
         self.open()
+        self.boven('45', '200', '500')
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+
+
+class NieuweVersie(Pagina):
+    """A site published anew is taken on a later visit."""
+
+    def setUp(self):
+        global SITE
+        self.kopie = tempfile.mkdtemp(prefix='versleping-site-')
+        shutil.copytree(SITE, self.kopie, dirs_exist_ok=True)
+        self.bron, SITE = SITE, self.kopie
+        super().setUp()
+
+    def tearDown(self):
+        global SITE
+        super().tearDown()
+        SITE = self.bron
+        shutil.rmtree(self.kopie)
+
+    def test_eenNieuweVersieWordtGenomen(self):
+        self.wachtOpWerker()
+        index = os.path.join(self.kopie, 'index.html')
+        with open(index, encoding='utf-8') as f:
+            tekst = f.read()
+        with open(index, 'w', encoding='utf-8') as f:
+            f.write(tekst.replace('<main>', '<main data-versie="nieuw">'))
+        werker = os.path.join(self.kopie, 'sw.js')
+        with open(werker, encoding='utf-8') as f:
+            tekst = f.read()
+        with open(werker, 'w', encoding='utf-8') as f:
+            f.write(re.sub(r"const VERSIE = '[^']*'", "const VERSIE = 'versleping-nieuw'", tekst))
+        versie = None
+        for _ in range(20):
+            self.open()
+            versie = self.driver.execute_script('return document.querySelector("main").dataset.versie')
+            if versie == 'nieuw':
+                break
+            time.sleep(0.25)
+        self.assertEqual(versie, 'nieuw')
         self.boven('45', '200', '500')
         self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
 
