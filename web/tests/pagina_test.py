@@ -394,13 +394,11 @@ class NieuweVersie(Pagina):
             tekst = f.read()
         with open(werker, 'w', encoding='utf-8') as f:
             f.write(re.sub(r"const VERSIE = '[^']*'", "const VERSIE = 'versleping-nieuw'", tekst))
-        versie = None
-        for _ in range(20):
+        # A visit finds the new version and takes it in; a later one runs on it.
+        def nieuw(driver):
             self.open()
-            versie = self.driver.execute_script('return document.querySelector("main").dataset.versie')
-            if versie == 'nieuw':
-                break
-            time.sleep(0.25)
+            return driver.execute_script('return document.querySelector("main").dataset.versie')
+        versie = WebDriverWait(self.driver, 30, poll_frequency=0.5).until(nieuw)
         self.assertEqual(versie, 'nieuw')
         self.boven('45', '200', '500')
         self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
