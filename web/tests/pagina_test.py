@@ -394,11 +394,18 @@ class NieuweVersie(Pagina):
             tekst = f.read()
         with open(werker, 'w', encoding='utf-8') as f:
             f.write(re.sub(r"const VERSIE = '[^']*'", "const VERSIE = 'versleping-nieuw'", tekst))
-        # A visit finds the new version and takes it in; a later one runs on it.
-        def nieuw(driver):
-            self.open()
-            return driver.execute_script('return document.querySelector("main").dataset.versie')
-        versie = WebDriverWait(self.driver, 30, poll_frequency=0.5).until(nieuw)
+        # This visit finds the new version and takes it in while the user
+        # stays on the page; the next visit runs on it.
+        self.open()
+        WebDriverWait(self.driver, 30, poll_frequency=0.25).until(lambda d: d.execute_async_script(
+            'const klaar = arguments[arguments.length - 1];'
+            'Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])'
+            '  .then(([r, namen]) => klaar(r.installing === null && r.waiting === null &&'
+            '    r.active !== null && r.active.state === "activated" &&'
+            '    namen.includes("versleping-nieuw")))'
+            '  .catch(() => klaar(false));'))
+        self.open()
+        versie = self.driver.execute_script('return document.querySelector("main").dataset.versie')
         self.assertEqual(versie, 'nieuw')
         self.boven('45', '200', '500')
         self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
