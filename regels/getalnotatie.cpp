@@ -42,25 +42,6 @@ char32_t enkel(const std::string &symbool)
     return tekens && tekens->size() == 1 ? (*tekens)[0] : char32_t(-1);
 }
 
-void voegToe(std::string &uit, char32_t c)
-{
-    if (c < 0x80) {
-        uit += char(c);
-    } else if (c < 0x800) {
-        uit += char(0xc0 | (c >> 6));
-        uit += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        uit += char(0xe0 | (c >> 12));
-        uit += char(0x80 | ((c >> 6) & 0x3f));
-        uit += char(0x80 | (c & 0x3f));
-    } else {
-        uit += char(0xf0 | (c >> 18));
-        uit += char(0x80 | ((c >> 12) & 0x3f));
-        uit += char(0x80 | ((c >> 6) & 0x3f));
-        uit += char(0x80 | (c & 0x3f));
-    }
-}
-
 // What the toolkit trims: the space separators of Unicode, tab to carriage
 // return, and next line.
 bool isBlank(char32_t c)
@@ -326,6 +307,27 @@ std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &nota
     return waarde;
 }
 
+std::string alsUtf8(char32_t c)
+{
+    std::string uit;
+    if (c < 0x80) {
+        uit += char(c);
+    } else if (c < 0x800) {
+        uit += char(0xc0 | (c >> 6));
+        uit += char(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        uit += char(0xe0 | (c >> 12));
+        uit += char(0x80 | ((c >> 6) & 0x3f));
+        uit += char(0x80 | (c & 0x3f));
+    } else {
+        uit += char(0xf0 | (c >> 18));
+        uit += char(0x80 | ((c >> 12) & 0x3f));
+        uit += char(0x80 | ((c >> 6) & 0x3f));
+        uit += char(0x80 | (c & 0x3f));
+    }
+    return uit;
+}
+
 std::string schrijfGetal(double getal, const Getalnotatie &notatie)
 {
     const Kortst kortst = kortsteCijfers(std::fabs(getal));
@@ -346,10 +348,8 @@ std::string schrijfGetal(double getal, const Getalnotatie &notatie)
                                             : decpt <= aantal + bias;
 
     const auto cijfer = [&notatie](char c) {
-        std::string uit;
-        voegToe(uit, notatie.nul == 0x3007 && c != '0' ? 0x3020 + (c - '0')
-                                                       : notatie.nul + char32_t(c - '0'));
-        return uit;
+        return alsUtf8(notatie.nul == 0x3007 && c != '0' ? 0x3020 + (c - '0')
+                                                         : notatie.nul + char32_t(c - '0'));
     };
     const auto inCijfers = [&cijfer](const std::string &ascii) {
         std::string uit;

@@ -55,4 +55,7 @@ std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &nota
 // exactly as the toolkit writes it.
 std::string schrijfGetal(double getal, const Getalnotatie &notatie);
 
+// One code point as UTF-8.
+std::string alsUtf8(char32_t teken);
+
 } // namespace regels

@@ -1,5 +1,6 @@
 #include "gevallen.h"
 
+#include "getalnotatie.h"
 #include "rekenen.h"
 #include "zoeksecties.h"
 
@@ -12,25 +13,6 @@
 using versleping::Werkwaarden;
 
 namespace {
-
-void voegToe(std::string &uit, unsigned c)
-{
-    if (c < 0x80) {
-        uit += char(c);
-    } else if (c < 0x800) {
-        uit += char(0xc0 | (c >> 6));
-        uit += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        uit += char(0xe0 | (c >> 12));
-        uit += char(0x80 | ((c >> 6) & 0x3f));
-        uit += char(0x80 | (c & 0x3f));
-    } else {
-        uit += char(0xf0 | (c >> 18));
-        uit += char(0x80 | ((c >> 12) & 0x3f));
-        uit += char(0x80 | ((c >> 6) & 0x3f));
-        uit += char(0x80 | (c & 0x3f));
-    }
-}
 
 // A JSON string literal, quotes included.
 std::string jsonTekst(const std::string &veld)
@@ -57,7 +39,7 @@ std::string jsonTekst(const std::string &veld)
                 code = 0x10000 + ((code - 0xd800) << 10) + (laag - 0xdc00);
                 i += 6;
             }
-            voegToe(uit, code);
+            uit += regels::alsUtf8(code);
             break;
         }
         default:
