@@ -117,6 +117,13 @@ class Pagina(unittest.TestCase):
         self.typ('txtHorVersleping', afstand)
         self.druk('cmdBereken')
 
+    def zoek(self, afstand):
+        """Zoek secties at 45 degrees and 200 mm for this shift."""
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', afstand)
+        self.druk('cmdZoekSecties')
+
     def uitkomstBoven(self):
         return self.waarden('txtLengte', 'txtHoogte', 'txtA', 'txtB')
 
@@ -223,12 +230,6 @@ class Rekenen(Pagina):
 
 
 class ZoekSecties(Pagina):
-    def zoek(self, afstand):
-        self.kies('cmbHoek', '45')
-        self.kies('cmbDiameter', '200')
-        self.typ('txtHorVersleping', afstand)
-        self.druk('cmdZoekSecties')
-
     def rijen(self):
         return [[td.text for td in tr.find_elements(By.TAG_NAME, 'td')]
                 for tr in self.el('tblSecties').find_elements(By.CSS_SELECTOR, 'tbody tr')]
@@ -287,30 +288,36 @@ class ZoekSecties(Pagina):
             '171 tot 13026 mm.'))
 
 
-class NederlandseGetallen(Pagina):
+class Getallen(Pagina):
+    """Shifts typed in the browser's language: results, or the refusal of
+    a text in the other language's format."""
+
+    def controleer(self, gevallen):
+        for afstand, uitkomst in gevallen:
+            self.boven('45', '200', afstand)
+            if uitkomst:
+                self.assertEqual(self.uitkomstBoven(), uitkomst)
+            else:
+                self.assertEqual(self.melding()[1], 'De lengte van de horizontale versleping '
+                                 f'"{afstand}" is geen geldig getal.')
+
+
+class NederlandseGetallen(Getallen):
     taal = 'nl-NL'
 
     def test_kommaEnPunt(self):
-        self.boven('45', '200', '500,4')
-        self.assertEqual(self.uitkomstBoven(), ['466', '792', '146', '96'])
-        self.boven('45', '200', '1.000')
-        self.assertEqual(self.uitkomstBoven(), ['1172', '1292', '146', '96'])
-        self.boven('45', '200', '500.4')
-        self.assertEqual(self.melding()[1],
-                         'De lengte van de horizontale versleping "500.4" is geen geldig getal.')
+        self.controleer([('500,4', ['466', '792', '146', '96']),
+                         ('1.000', ['1172', '1292', '146', '96']),
+                         ('500.4', None)])
 
 
-class EngelseGetallen(Pagina):
+class EngelseGetallen(Getallen):
     taal = 'en-US'
 
     def test_puntEnKomma(self):
-        self.boven('45', '200', '500.4')
-        self.assertEqual(self.uitkomstBoven(), ['466', '792', '146', '96'])
-        self.boven('45', '200', '1,000')
-        self.assertEqual(self.uitkomstBoven(), ['1172', '1292', '146', '96'])
-        self.boven('45', '200', '500,4')
-        self.assertEqual(self.melding()[1],
-                         'De lengte van de horizontale versleping "500,4" is geen geldig getal.')
+        self.controleer([('500.4', ['466', '792', '146', '96']),
+                         ('1,000', ['1172', '1292', '146', '96']),
+                         ('500,4', None)])
 
 
 class Telefoon(Pagina):
@@ -332,10 +339,7 @@ class Telefoon(Pagina):
         self.assertEqual(klein, [])
 
     def test_deKeuzeVanSectiesPastOokZonderScrollen(self):
-        self.kies('cmbHoek', '45')
-        self.kies('cmbDiameter', '200')
-        self.typ('txtHorVersleping', '1000')
-        self.druk('cmdZoekSecties')
+        self.zoek('1000')
         tabel = self.driver.execute_script(
             'const t = document.querySelector("#dlgSecties .tabel");'
             'return [t.scrollWidth, t.clientWidth, document.documentElement.scrollWidth,'
@@ -382,18 +386,19 @@ class NieuweVersie(Pagina):
         SITE = self.bron
         shutil.rmtree(self.kopie)
 
+    def herschrijf(self, naam, wijzig):
+        """Publishes a file of the site anew, changed."""
+        pad = os.path.join(self.kopie, naam)
+        with open(pad, encoding='utf-8') as bestand:
+            tekst = bestand.read()
+        with open(pad, 'w', encoding='utf-8') as bestand:
+            bestand.write(wijzig(tekst))
+
     def test_eenNieuweVersieWordtGenomen(self):
         self.wachtOpWerker()
-        index = os.path.join(self.kopie, 'index.html')
-        with open(index, encoding='utf-8') as f:
-            tekst = f.read()
-        with open(index, 'w', encoding='utf-8') as f:
-            f.write(tekst.replace('<main>', '<main data-versie="nieuw">'))
-        werker = os.path.join(self.kopie, 'sw.js')
-        with open(werker, encoding='utf-8') as f:
-            tekst = f.read()
-        with open(werker, 'w', encoding='utf-8') as f:
-            f.write(re.sub(r"const VERSIE = '[^']*'", "const VERSIE = 'versleping-nieuw'", tekst))
+        self.herschrijf('index.html', lambda t: t.replace('<main>', '<main data-versie="nieuw">'))
+        self.herschrijf('sw.js', lambda t: re.sub(r"const VERSIE = '[^']*'",
+                                                  "const VERSIE = 'versleping-nieuw'", t))
         # This visit finds the new version and takes it in while the user
         # stays on the page; the next visit runs on it.
         self.open()
@@ -455,10 +460,7 @@ class Toegankelijk(Pagina):
         self.assertEqual(self.axe(), [])
 
     def test_geenSchendingenMetDeKeuzeOpen(self):
-        self.kies('cmbHoek', '45')
-        self.kies('cmbDiameter', '200')
-        self.typ('txtHorVersleping', '1000')
-        self.druk('cmdZoekSecties')
+        self.zoek('1000')
         self.assertEqual(self.axe(), [])
 
     def test_geenSchendingenMetEenMeldingOpen(self):

@@ -28,23 +28,24 @@ function zetToestand(toestand) {
   }
 }
 
+const melding = (m) => ['melding', m.titel, m.tekst];
+
+// A calculation's outcome as the table writes it: its results, "geen rij"
+// or the message.
+function afloop(a, uitkomst) {
+  if (a.soort === 'berekend')
+    return ['uitkomst', ...uitkomst(a.uitkomst)];
+  return a.soort === 'geenrij' ? ['geen rij'] : melding(a.melding);
+}
+
 function uitkomst(soort, invoer) {
-  if (soort === 'boven') {
-    const a = rekenaar.bereken(...invoer);
-    if (a.soort !== 'berekend')
-      return a.soort === 'geenrij' ? ['geen rij'] : ['melding', a.melding.titel, a.melding.tekst];
-    const u = a.uitkomst;
-    return ['uitkomst', u.txtLengte, u.txtHoogte, u.txtA, u.txtB];
-  }
-  if (soort === 'onder') {
-    const a = rekenaar.bereken2(...invoer);
-    if (a.soort !== 'berekend')
-      return a.soort === 'geenrij' ? ['geen rij'] : ['melding', a.melding.titel, a.melding.tekst];
-    return ['uitkomst', a.uitkomst.txtVerHor, a.uitkomst.txtVerVerticaal];
-  }
+  if (soort === 'boven')
+    return afloop(rekenaar.bereken(...invoer), (u) => [u.txtLengte, u.txtHoogte, u.txtA, u.txtB]);
+  if (soort === 'onder')
+    return afloop(rekenaar.bereken2(...invoer), (u) => [u.txtVerHor, u.txtVerVerticaal]);
   const zoek = rekenaar.zoekSecties(...invoer);
   if (zoek.melding)
-    return ['melding', zoek.melding.titel, zoek.melding.tekst];
+    return melding(zoek.melding);
   return ['opties', zoek.gewenst, ...zoek.rijen.map((rij) => rij.join(' '))];
 }
 
