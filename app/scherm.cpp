@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Bericht
 };
 
 QtMessageHandler vorige = nullptr;
-QList<Bericht> *achtergehouden = nullptr;
+QList<Bericht> achtergehouden;
 
 // The toolkit's complaints about the screen come in English and say what
 // the Dutch message says; they are kept back until it is clear whether the
@@ -35,7 +36,7 @@ void opvang(QtMsgType soort, const QMessageLogContext &context, const QString &t
         std::fflush(stderr);
         std::_Exit(1);
     }
-    achtergehouden->append(
+    achtergehouden.append(
         {soort, context.category, context.file, context.function, context.line, tekst});
 }
 
@@ -43,7 +44,6 @@ void opvang(QtMsgType soort, const QMessageLogContext &context, const QString &t
 
 SchermWacht::SchermWacht()
 {
-    achtergehouden = new QList<Bericht>;
     vorige = qInstallMessageHandler(opvang);
 }
 
@@ -51,12 +51,11 @@ SchermWacht::~SchermWacht()
 {
     qInstallMessageHandler(vorige);
     // The screen was found: what the toolkit said on the way is said after all.
-    for (const Bericht &bericht : *achtergehouden) {
+    for (const Bericht &bericht : std::as_const(achtergehouden)) {
         const QMessageLogContext context(bericht.bestand.constData(), bericht.regel,
                                          bericht.functie.constData(),
                                          bericht.categorie.constData());
         qt_message_output(bericht.soort, context, bericht.tekst);
     }
-    delete achtergehouden;
-    achtergehouden = nullptr;
+    achtergehouden.clear();
 }
