@@ -11,6 +11,7 @@ namespace versleping {
 namespace {
 
 constexpr int meesteVanElk = 10; // the count lists run from 0 to 10
+constexpr int meesteSecties = 4 * meesteVanElk;
 
 // Each section sits 53 mm deep in its neighbour. Written as two products and
 // a difference, so fractional counts round exactly as the installers' own
@@ -22,57 +23,95 @@ double bijdrage(double aantal, double nominaal)
     return aantal * nominaal - aantal * 53;
 }
 
-// Every combination, the longer sections counted down from the most, so that
-// the first of equally good ones has the most of the longer sections.
-template <typename Doe> void elkeCombinatie(double hoek, Bochtmaat bocht, Doe doe)
+double sectielengte(const Sectieaantallen &aantallen)
+{
+    return ((bijdrage(aantallen.n1000, 1000) + bijdrage(aantallen.n500, 500)) +
+            bijdrage(aantallen.n330, 330)) +
+           bijdrage(aantallen.n200, 200);
+}
+
+// The run from bend point to bend point, from the length of the sections.
+double middenlijn(Bochtmaat bocht, double secties)
+{
+    const double t = bocht.A + secties;
+    return bocht.B + t;
+}
+
+double hoogteUit(Bochtmaat bocht, double cosinus, double t)
+{
+    return nearest(bocht.A + (bocht.A + cosinus * t));
+}
+
+// For each number of sections, the combination within the limits that comes
+// closest; the first of equally close ones stays.
+using Besten = std::optional<Sectiekeuze>[meesteSecties + 1];
+void besteVoorElkAantal(const Sectietabel &tabel, double hoek, Bochtmaat bocht, double gewenst,
+                        const Zoekgrenzen &grenzen, Besten &besten)
 {
     const double r = naarRadialen(hoek);
     const double sinus = std::sin(r);
     const double cosinus = std::cos(r);
-    for (int n1000 = meesteVanElk; n1000 >= 0; --n1000)
-        for (int n500 = meesteVanElk; n500 >= 0; --n500)
-            for (int n330 = meesteVanElk; n330 >= 0; --n330)
-                for (int n200 = meesteVanElk; n200 >= 0; --n200) {
-                    const Sectieaantallen aantallen{double(n1000), double(n500), double(n330),
-                                                    double(n200)};
-                    if (const auto v = verschuivingUitSecties(bocht, sinus, cosinus, aantallen))
-                        doe(Sectiekeuze{n1000, n500, n330, n200, *v, 0});
-                }
+    for (const Sectietabel::Regel &regel : tabel.regels()) {
+        const double t = middenlijn(bocht, regel.lengte);
+        if (!toonbaar(t))
+            continue;
+        const double horizontaal = nearest(sinus * t);
+        if (!toonbaar(horizontaal))
+            continue;
+        const double afwijking = horizontaal - gewenst;
+        if (grenzen.minstens && afwijking < 0)
+            continue;
+        std::optional<Sectiekeuze> &beste =
+            besten[regel.n1000 + regel.n500 + regel.n330 + regel.n200];
+        // The height is only worked out for a combination that would win.
+        if (beste && !(std::fabs(afwijking) < std::fabs(beste->afwijking)))
+            continue;
+        const double verticaal = hoogteUit(bocht, cosinus, t);
+        if (!toonbaar(verticaal) || (grenzen.hoogste && !(verticaal <= *grenzen.hoogste)))
+            continue;
+        beste =
+            Sectiekeuze{regel.n1000, regel.n500, regel.n330, regel.n200, {horizontaal, verticaal},
+                        afwijking,   hoek};
+    }
 }
 
 } // namespace
 
+Sectietabel::Sectietabel()
+{
+    // The longer sections counted down from the most, so that the first of
+    // equally good combinations has the most of the longer sections.
+    m_regels.reserve(11 * 11 * 11 * 11);
+    for (int n1000 = meesteVanElk; n1000 >= 0; --n1000)
+        for (int n500 = meesteVanElk; n500 >= 0; --n500)
+            for (int n330 = meesteVanElk; n330 >= 0; --n330)
+                for (int n200 = meesteVanElk; n200 >= 0; --n200)
+                    m_regels.push_back(
+                        {n1000, n500, n330, n200,
+                         sectielengte({double(n1000), double(n500), double(n330), double(n200)})});
+}
+
 std::optional<Verschuiving> verschuivingUitSecties(Bochtmaat bocht, double sinus, double cosinus,
                                                    const Sectieaantallen &aantallen)
 {
-    const double secties = ((bijdrage(aantallen.n1000, 1000) + bijdrage(aantallen.n500, 500)) +
-                            bijdrage(aantallen.n330, 330)) +
-                           bijdrage(aantallen.n200, 200);
-    double t = bocht.A + secties;
-    t = bocht.B + t;
+    const double t = middenlijn(bocht, sectielengte(aantallen));
     if (!toonbaar(t))
         return std::nullopt;
-    const double verticaal = nearest(bocht.A + (bocht.A + cosinus * t));
+    const double verticaal = hoogteUit(bocht, cosinus, t);
     const double horizontaal = nearest(sinus * t);
     if (!toonbaar(verticaal) || !toonbaar(horizontaal))
         return std::nullopt;
     return Verschuiving{horizontaal, verticaal};
 }
 
-std::vector<Sectiekeuze> zoekSecties(double hoek, Bochtmaat bocht, double gewenst)
+std::vector<Sectiekeuze> zoekSecties(const Sectietabel &tabel, double hoek, Bochtmaat bocht,
+                                     double gewenst, const Zoekgrenzen &grenzen)
 {
-    constexpr int meesteSecties = 4 * meesteVanElk;
-    std::optional<Sectiekeuze> besteBij[meesteSecties + 1];
-    elkeCombinatie(hoek, bocht, [&](Sectiekeuze keuze) {
-        keuze.afwijking = keuze.verschuiving.horizontaal - gewenst;
-        std::optional<Sectiekeuze> &beste = besteBij[keuze.secties()];
-        if (!beste || std::fabs(keuze.afwijking) < std::fabs(beste->afwijking))
-            beste = keuze;
-    });
-
+    Besten besten;
+    besteVoorElkAantal(tabel, hoek, bocht, gewenst, grenzen, besten);
     std::vector<Sectiekeuze> opties;
     double dichtstBij = std::numeric_limits<double>::infinity();
-    for (const auto &beste : besteBij) {
+    for (const auto &beste : besten) {
         if (!beste || !(std::fabs(beste->afwijking) < dichtstBij))
             continue;
         dichtstBij = std::fabs(beste->afwijking);
@@ -82,14 +121,28 @@ std::vector<Sectiekeuze> zoekSecties(double hoek, Bochtmaat bocht, double gewens
     return opties;
 }
 
+std::vector<Sectiekeuze> zoekSecties(double hoek, Bochtmaat bocht, double gewenst,
+                                     const Zoekgrenzen &grenzen)
+{
+    return zoekSecties(Sectietabel(), hoek, bocht, gewenst, grenzen);
+}
+
 Bereik verschuivingsbereik(double hoek, Bochtmaat bocht)
 {
+    const double r = naarRadialen(hoek);
+    const double sinus = std::sin(r);
+    const double cosinus = std::cos(r);
     constexpr double oneindig = std::numeric_limits<double>::infinity();
     Bereik bereik{oneindig, -oneindig};
-    elkeCombinatie(hoek, bocht, [&](const Sectiekeuze &keuze) {
-        bereik.kleinste = std::min(bereik.kleinste, keuze.verschuiving.horizontaal);
-        bereik.grootste = std::max(bereik.grootste, keuze.verschuiving.horizontaal);
-    });
+    const Sectietabel tabel;
+    for (const Sectietabel::Regel &regel : tabel.regels()) {
+        const Sectieaantallen aantallen{double(regel.n1000), double(regel.n500), double(regel.n330),
+                                        double(regel.n200)};
+        if (const auto v = verschuivingUitSecties(bocht, sinus, cosinus, aantallen)) {
+            bereik.kleinste = std::min(bereik.kleinste, v->horizontaal);
+            bereik.grootste = std::max(bereik.grootste, v->horizontaal);
+        }
+    }
     return bereik;
 }
 

@@ -38,6 +38,7 @@ struct Sectiekeuze
     int n200;
     Verschuiving verschuiving;
     double afwijking; // the shift obtained minus the shift wanted
+    double hoek;      // of the two bends, in degrees
 
     int secties() const { return n1000 + n500 + n330 + n200; }
 };
@@ -45,12 +46,42 @@ struct Sectiekeuze
 // How far a combination may miss the wanted shift and still be offered.
 inline constexpr double grootsteAfwijking = 50;
 
+// What a combination must meet to be considered at all. The search runs
+// over the combinations that meet them, so a limit can bring up an option
+// that would not be offered without it.
+struct Zoekgrenzen
+{
+    std::optional<double> hoogste; // the greatest height that fits
+    bool minstens = false;         // no shift short of the one wanted
+};
+
 // The combinations worth considering for a wanted shift, fewest sections
 // first: for each number of sections the one that comes closest (on a tie,
 // the one with more of the longer sections), kept only where it comes
 // strictly closer than every option with fewer sections, and only within
 // grootsteAfwijking of the wanted shift.
-std::vector<Sectiekeuze> zoekSecties(double hoek, Bochtmaat bocht, double gewenst);
+std::vector<Sectiekeuze> zoekSecties(double hoek, Bochtmaat bocht, double gewenst,
+                                     const Zoekgrenzen &grenzen = {});
+
+// Every combination of 0 to 10 of each section with the length its sections
+// add between the bends, whatever the angle: worked out once, it serves a
+// search at each angle.
+class Sectietabel
+{
+  public:
+    struct Regel
+    {
+        int n1000, n500, n330, n200;
+        double lengte;
+    };
+    Sectietabel();
+    const std::vector<Regel> &regels() const { return m_regels; }
+
+  private:
+    std::vector<Regel> m_regels;
+};
+std::vector<Sectiekeuze> zoekSecties(const Sectietabel &tabel, double hoek, Bochtmaat bocht,
+                                     double gewenst, const Zoekgrenzen &grenzen);
 
 // The smallest and largest shift that 0 to 10 of each section give.
 struct Bereik

@@ -7,20 +7,15 @@ using versleping::Werkwaarden;
 
 namespace regels {
 
-namespace {
-
-// "+10", "-5" or "0": which way the shift misses, in whole millimetres.
-std::string metTeken(double afwijking)
+std::string afwijkingTekst(double afwijking)
 {
     const double afgerond = versleping::nearest(afwijking);
     return afgerond > 0 ? "+" + versleping::tekst(afgerond) : versleping::tekst(afgerond);
 }
 
-} // namespace
-
 Zoekafloop zoekSecties(Werkwaarden &w, const InvoerBoven &invoer, const Getallen &getallen)
 {
-    Zoekafloop zoek{rekenBoven(w, invoer, getallen), {}, {}, {}};
+    Zoekafloop zoek{rekenBoven(w, invoer, getallen), {}, {}, {}, {}};
     switch (zoek.boven.soort) {
     case Afloop::Geweigerd:
         zoek.melding = zoek.boven.melding;
@@ -44,6 +39,7 @@ Zoekafloop zoekSecties(Werkwaarden &w, const InvoerBoven &invoer, const Getallen
             geenCombinatie(gewenst, versleping::verschuivingsbereik(hoek, bocht), getallen);
         return zoek;
     }
+    zoek.vraag = {hoek, w.Diameter, gewenst};
     zoek.gewenst = "Gewenste horizontale versleping: " + getallen.schrijf(gewenst) + " mm";
     return zoek;
 }
@@ -58,17 +54,21 @@ const std::array<std::string, 8> &kolomtitels()
 std::array<std::string, 8> rij(const Sectiekeuze &keuze)
 {
     using versleping::tekst;
-    return {tekst(keuze.n1000),        tekst(keuze.n500),
-            tekst(keuze.n330),         tekst(keuze.n200),
-            tekst(keuze.secties()),    tekst(keuze.verschuiving.horizontaal),
-            metTeken(keuze.afwijking), tekst(keuze.verschuiving.verticaal)};
+    return {tekst(keuze.n1000),
+            tekst(keuze.n500),
+            tekst(keuze.n330),
+            tekst(keuze.n200),
+            tekst(keuze.secties()),
+            tekst(keuze.verschuiving.horizontaal),
+            afwijkingTekst(keuze.afwijking),
+            tekst(keuze.verschuiving.verticaal)};
 }
 
-InvoerOnder overname(const Werkwaarden &w, const Sectiekeuze &keuze, const Getallen &getallen)
+InvoerOnder overname(const Zoekvraag &vraag, const Sectiekeuze &keuze, const Getallen &getallen)
 {
     using versleping::tekst;
-    return {w.Hoek ? getallen.schrijf(*w.Hoek) : std::string(),
-            getallen.schrijf(w.Diameter),
+    return {getallen.schrijf(keuze.hoek),
+            getallen.schrijf(vraag.diameter),
             tekst(keuze.n1000),
             tekst(keuze.n500),
             tekst(keuze.n330),

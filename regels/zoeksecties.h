@@ -12,12 +12,22 @@
 // that give its shift, to choose one for the lower calculator.
 namespace regels {
 
+// What the choice is searched for: the upper calculator's angle (the one
+// last picked), diameter and wanted shift, as read.
+struct Zoekvraag
+{
+    double hoek = 0;
+    double diameter = 0;
+    double gewenst = 0;
+};
+
 struct Zoekafloop
 {
     Afloop boven;                   // the upper calculation, shown as Bereken shows it
     std::optional<Melding> melding; // why there is nothing to choose from
     std::string gewenst;            // the line above the choice
     std::vector<versleping::Sectiekeuze> opties;
+    Zoekvraag vraag; // when there are options
 };
 
 Zoekafloop zoekSecties(versleping::Werkwaarden &w, const InvoerBoven &invoer,
@@ -28,9 +38,12 @@ inline const std::string titelSecties = "Secties zoeken";
 const std::array<std::string, 8> &kolomtitels();
 std::array<std::string, 8> rij(const versleping::Sectiekeuze &keuze);
 
+// "+10", "-5" or "0": which way an option misses, in whole millimetres.
+std::string afwijkingTekst(double afwijking);
+
 // What the lower calculator is filled with for the option chosen, as a user
-// would type it: the upper calculator's angle and diameter and the counts.
-InvoerOnder overname(const versleping::Werkwaarden &w, const versleping::Sectiekeuze &keuze,
+// would type it: the option's own angle, the diameter and the counts.
+InvoerOnder overname(const Zoekvraag &vraag, const versleping::Sectiekeuze &keuze,
                      const Getallen &getallen);
 
 } // namespace regels

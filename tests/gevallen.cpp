@@ -1,7 +1,9 @@
 #include "gevallen.h"
 
+#include "bestellen.h"
 #include "getalnotatie.h"
 #include "rekenen.h"
+#include "sectiekeuze.h"
 #include "zoeksecties.h"
 
 #include <charconv>
@@ -146,17 +148,51 @@ std::vector<std::string> naAfloop(const regels::Afloop &afloop, const Werkwaarde
     return {"uitkomst", u.verHor, u.verVerticaal};
 }
 
+std::string metSpaties(const std::vector<std::string> &cellen)
+{
+    std::string uit;
+    for (const auto &cel : cellen)
+        uit += (uit.empty() ? "" : " ") + cel;
+    return uit;
+}
+
 std::vector<std::string> naZoeken(const regels::Zoekafloop &zoek)
 {
     if (zoek.melding)
         return melding(*zoek.melding);
     std::vector<std::string> uit{"opties", zoek.gewenst};
     for (const auto &optie : zoek.opties) {
-        std::string cellen;
-        for (const auto &cel : regels::rij(optie))
-            cellen += (cellen.empty() ? "" : " ") + cel;
-        uit.push_back(cellen);
+        const auto cellen = regels::rij(optie);
+        uit.push_back(metSpaties({cellen.begin(), cellen.end()}));
     }
+    return uit;
+}
+
+// The choice in the dialog after Zoek secties: the table, or its rows' parts
+// and plan.
+std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengeval &geval,
+                                  const regels::Getallen &getallen)
+{
+    if (zoek.melding)
+        return melding(*zoek.melding);
+    const auto &in = geval.invoer;
+    const regels::Zoekkeuze keuze{in[3] == "ja", in[4], in[5] == "ja"};
+    const regels::Keuzetabel tabel = regels::kiesSecties(zoek.vraag, keuze, getallen);
+    if (geval.soort == "kies") {
+        std::vector<std::string> uit{"tabel", tabel.hoogteOngeldig ? "ongeldig" : "geldig",
+                                     tabel.geenOptie};
+        for (const auto &rij : tabel.rijen)
+            uit.push_back(metSpaties(rij));
+        return uit;
+    }
+    const std::size_t rij = std::stoul(in[6]) - 1;
+    if (rij >= tabel.opties.size())
+        return {"no row " + in[6]};
+    std::vector<std::string> uit{"bestellen"};
+    for (const auto &regel : regels::bestellijst(zoek.vraag, tabel.opties[rij], getallen))
+        uit.push_back(regel);
+    uit.push_back("plan");
+    uit.push_back(regels::bestelplan(zoek.vraag, tabel.opties[rij], getallen));
     return uit;
 }
 
@@ -246,11 +282,15 @@ std::string speel(const Rekengeval &geval, const regels::Getallen &getallen)
             regels::rekenOnder(w, {in[0], in[1], in[2], in[3], in[4], in[5]}, getallen), w, false);
     } else if (geval.soort == "zoek" && in.size() == 3) {
         uitkomst = naZoeken(regels::zoekSecties(w, {in[0], in[1], in[2]}, getallen));
+    } else if ((geval.soort == "kies" && in.size() == 6) ||
+               (geval.soort == "bestel" && in.size() == 7)) {
+        uitkomst =
+            naKiezen(regels::zoekSecties(w, {in[0], in[1], in[2]}, getallen), geval, getallen);
     } else {
         return "not a case: " + geval.soort + " with " + std::to_string(in.size()) + " inputs";
     }
     const bool weigering = uitkomst[0] == "melding" || uitkomst[0] == "geen rij";
-    if (weigering && geval.soort != "zoek" && !gelijk(voor, w))
+    if (weigering && (geval.soort == "boven" || geval.soort == "onder") && !gelijk(voor, w))
         return "a refusal changed the working values";
     return uitkomst == geval.verwacht ? std::string() : samen(uitkomst);
 }

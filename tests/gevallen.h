@@ -28,7 +28,7 @@ std::string lezing(const std::optional<double> &getal);
 struct Rekengeval
 {
     int regel;
-    std::string soort; // boven, onder or zoek
+    std::string soort; // boven, onder, zoek, kies or bestel
     std::string taal;
     std::string toestand;
     std::vector<std::string> invoer;

@@ -96,7 +96,7 @@ TEST(Zoeksecties, OvernemenVultDeOndersteRekenaarInDeNotatieVanDeGebruiker)
     const auto zoek = regels::zoekSecties(w, {"45", "199,5", "1500"}, nl);
     ASSERT_FALSE(zoek.melding) << zoek.melding->tekst;
     ASSERT_FALSE(zoek.opties.empty());
-    const regels::InvoerOnder invoer = regels::overname(w, zoek.opties.back(), nl);
+    const regels::InvoerOnder invoer = regels::overname(zoek.vraag, zoek.opties.back(), nl);
     EXPECT_EQ(invoer.hoek, "45");
     EXPECT_EQ(invoer.diameter, "199,5");
     const auto cellen = regels::rij(zoek.opties.back());

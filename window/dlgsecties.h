@@ -1,28 +1,58 @@
 #pragma once
 
-#include "secties.h"
+#include "sectiekeuze.h"
 
 #include <QDialog>
 
-#include <vector>
+#include <optional>
 
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QTableWidget;
 
 // The combinations of sections that give a wanted shift, one row each, to
 // choose from: Overnemen (or a double-click on a row) takes the chosen one,
-// Annuleren takes none.
+// Annuleren takes none. The choice can be widened to every angle and
+// narrowed to a height and to no shorter shift; the parts of the chosen row
+// are listed, and Kopiëren puts the plan on the clipboard.
 class dlgSecties : public QDialog
 {
     Q_OBJECT
 
   public:
     // gewenst is the line above the table.
-    dlgSecties(QWidget *venster, const QString &gewenst,
-               const std::vector<versleping::Sectiekeuze> &opties);
+    dlgSecties(QWidget *venster, const QString &gewenst, const regels::Zoekvraag &vraag,
+               const regels::Getallen &getallen);
 
-    // The row chosen, counted from 0.
-    int gekozen() const;
+    // The row chosen, if any is left.
+    std::optional<versleping::Sectiekeuze> gekozen() const;
 
   private:
+    void maakKeuzes();
+    void maakTabel();
+    void maakBestellen();
+    void deelIn(QLabel *gevraagd, QWidget *knoppen);
+    void zoekOpnieuw();
+    void toonBestellen();
+    void kopieer();
+    void maatNaarTabel();
+    void breedteNaarTabel();
+
+    regels::Zoekvraag m_vraag;
+    const regels::Getallen &m_getallen;
+    regels::Keuzetabel m_tabel;
+
+    QCheckBox *chkAlleHoeken;
+    QLineEdit *txtBeschikbareHoogte;
+    QLabel *lblHoogteOngeldig;
+    QCheckBox *chkMinstens;
     QTableWidget *tblSecties;
+    QLabel *lblGeenOptie;
+    QListWidget *lstBestellen;
+    QPushButton *cmdKopieren;
+    QLabel *lblGekopieerd;
+    QPushButton *cmdOvernemen;
 };

@@ -144,15 +144,16 @@ void frmZolt::cmdZoekSecties_Click()
         toonBoven();
     if (zoek.melding)
         return toonMelding(this, *zoek.melding);
-    dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.opties);
+    dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.vraag, m_getallen);
     if (keuze.exec() == QDialog::Accepted)
-        neemOver(zoek.opties.at(keuze.gekozen()));
+        if (const auto gekozen = keuze.gekozen())
+            neemOver(zoek.vraag, *gekozen);
 }
 
 // Fills the lower calculator as the user would by hand, then calculates.
-void frmZolt::neemOver(const versleping::Sectiekeuze &keuze)
+void frmZolt::neemOver(const regels::Zoekvraag &vraag, const versleping::Sectiekeuze &keuze)
 {
-    const regels::InvoerOnder invoer = regels::overname(m_waarden, keuze, m_getallen);
+    const regels::InvoerOnder invoer = regels::overname(vraag, keuze, m_getallen);
     ui->cmbHoek2->toon(alsQString(invoer.hoek));
     cmbHoek2_Click();
     ui->cmbDiameter2->toon(alsQString(invoer.diameter));

@@ -5,6 +5,7 @@
 #include "secties.h"
 #include "systeemgetallen.h"
 #include "werkwaarden.h"
+#include "zoeksecties.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ class frmZolt : public QWidget
     void afdrukKlaar(Afdruk uitkomst);
 
     regels::InvoerBoven invoerBoven() const;
-    void neemOver(const versleping::Sectiekeuze &keuze);
+    void neemOver(const regels::Zoekvraag &vraag, const versleping::Sectiekeuze &keuze);
 
     void toonBoven();
     void toonOnder();

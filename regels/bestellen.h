@@ -1,0 +1,26 @@
+#pragma once
+
+#include "invoergetallen.h"
+#include "zoeksecties.h"
+
+#include <string>
+#include <vector>
+
+// What to order for an option of Zoek secties.
+namespace regels {
+
+// One line a part: the two bends, then each section length used, longest
+// first ("2 × bocht 45° Ø200", "1 × sectie 1000 mm").
+std::vector<std::string> bestellijst(const Zoekvraag &vraag, const versleping::Sectiekeuze &keuze,
+                                     const Getallen &getallen);
+
+// The line that tells the plan was copied, and that it could not be.
+inline const std::string gekopieerd = "Gekopieerd naar het klembord.";
+inline const std::string nietGekopieerd = "Kopi\u00ebren is niet gelukt.";
+
+// The whole plan as plain text, one item a line, to paste into a message to
+// the wholesaler.
+std::string bestelplan(const Zoekvraag &vraag, const versleping::Sectiekeuze &keuze,
+                       const Getallen &getallen);
+
+} // namespace regels

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "invoergetallen.h"
+#include "zoeksecties.h"
+
+#include <string>
+#include <vector>
+
+// The choice in the Zoek secties dialog, narrowed as the user asks: every
+// angle that has the diameter, a height that the offset must fit in, no
+// shift short of the one wanted. Worked out anew at each change; a text that
+// is still being typed never brings up a message.
+namespace regels {
+
+struct Zoekkeuze
+{
+    bool alleHoeken = false;
+    std::string hoogte; // as typed; empty: any height
+    bool minstens = false;
+};
+
+// What the dialog shows for it.
+struct Keuzetabel
+{
+    std::vector<std::string> kolommen;
+    std::vector<versleping::Sectiekeuze> opties;
+    std::vector<std::vector<std::string>> rijen; // the cells of each option
+    bool hoogteOngeldig = false; // the height typed is not a number above 0: no limit
+    std::string geenOptie;       // why there is no option; empty when there are
+};
+
+inline const std::string geenGeldigeHoogte = "Geen geldige hoogte";
+
+Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen);
+
+} // namespace regels
