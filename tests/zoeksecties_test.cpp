@@ -5,10 +5,14 @@
 #include "frmzolt.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -196,6 +200,101 @@ class ZoekSectiesTest : public MetVenster
         // The lower Bereken itself gives the same, pressed by hand.
         verwachtMelding(druk(*venster, "cmdBereken2"), {});
         QCOMPARE(onder(), verwacht);
+    }
+
+    // By keyboard alone: every angle, a height, no shorter shift, a row of
+    // another angle than the one picked, its parts copied, Enter to take it.
+    void kiestHoekHoogteEnMinstensEnNeemtOver()
+    {
+        vulBoven("45", "200", "1000");
+        QStringList titels, rijen, onderdelen;
+        QString plan;
+        bool hoogteOngeldigGezien = false;
+        verwachtMelding(zoek([&](dlgSecties *dialoog) {
+                            auto *tabel = dialoog->findChild<QTableWidget *>("tblSecties");
+                            QTRY_COMPARE(QApplication::focusWidget(), tabel);
+                            QCOMPARE(tabel->columnCount(), 8); // no Hoek column yet
+                            // Back from the table: Minstens, the height, Alle hoeken.
+                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            QTest::keyClicks(QApplication::focusWidget(), "2x");
+                            hoogteOngeldigGezien =
+                                !dialoog->findChild<QLabel *>("lblHoogteOngeldig")->isHidden();
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                            QTest::keyClicks(QApplication::focusWidget(), "000");
+                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                            for (int i = 0; i < 3; ++i)
+                                QTest::keyClick(dialoog, Qt::Key_Tab);
+                            QCOMPARE(QApplication::focusWidget(), tabel);
+                            QTest::keyClick(tabel, Qt::Key_Down);
+                            for (int k = 0; k < tabel->columnCount(); ++k)
+                                titels << tabel->horizontalHeaderItem(k)->text();
+                            for (int r = 0; r < tabel->rowCount(); ++r)
+                                rijen << tabel->item(r, 0)->text() + "/" +
+                                             tabel->item(r, 5)->text() + "/" +
+                                             tabel->item(r, 6)->text();
+                            auto *lijst = dialoog->findChild<QListWidget *>("lstBestellen");
+                            for (int i = 0; i < lijst->count(); ++i)
+                                onderdelen << lijst->item(i)->text();
+                            // Tab to Kopiëren, Space copies; Enter there still takes the row.
+                            QTest::keyClick(dialoog, Qt::Key_Tab);
+                            QTest::keyClick(dialoog, Qt::Key_Tab);
+                            auto *kopieren = dialoog->findChild<QPushButton *>("cmdKopieren");
+                            QCOMPARE(QApplication::focusWidget(), kopieren);
+                            QTest::keyClick(kopieren, Qt::Key_Space);
+                            plan = QGuiApplication::clipboard()->text();
+                            QTest::keyClick(kopieren, Qt::Key_Return);
+                        }),
+                        {});
+        QVERIFY(hoogteOngeldigGezien);
+        QCOMPARE(titels.first(), QStringLiteral("Hoek"));
+        QCOMPARE(rijen, QStringList({"45/2/1037", "30/4/1005", "45/4/1011", "30/6/1002",
+                                     "45/6/1007", "30/7/1000", "45/8/1003"}));
+        QCOMPARE(onderdelen,
+                 QStringList({"2 × bocht 30° Ø200", "1 × sectie 1000 mm", "1 × sectie 500 mm",
+                              "1 × sectie 330 mm", "1 × sectie 200 mm"}));
+        QCOMPARE(plan,
+                 QStringLiteral("Hoek: 30°\nDiameter: 200 mm\n"
+                                "Gewenste horizontale versleping: 1000 mm\n"
+                                "Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\n"
+                                "Hoogte: 1983 mm\nBestellen:\n2 × bocht 30° Ø200\n"
+                                "1 × sectie 1000 mm\n1 × sectie 500 mm\n1 × sectie 330 mm\n"
+                                "1 × sectie 200 mm\n"));
+        // The row's own angle, picked in the lower list as a user would.
+        QCOMPARE(onder(), QStringList({"30", "200", "1", "1", "1", "1", "1005", "1983"}));
+        QCOMPARE(control<QComboBox>(*venster, "cmbDiameter2")->count(), 9);
+        // The upper calculator keeps its own angle.
+        QCOMPARE(teksten({"txtLengte", "txtHoogte"}), QStringList({"1172", "1292"}));
+    }
+
+    // Nothing left under a height: no message box, the line says how high
+    // the lowest option is, and nothing can be taken.
+    void nietsOverMeldtDeLaagsteHoogte()
+    {
+        vulBoven("45", "200", "1000");
+        QString regel;
+        bool overnemen = true, kopieren = true;
+        int rijen = -1;
+        verwachtMelding(zoek([&](dlgSecties *dialoog) {
+                            typ(dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte"), "1000");
+                            auto *geen = dialoog->findChild<QLabel *>("lblGeenOptie");
+                            regel = geen->isHidden() ? QString() : geen->text();
+                            rijen = dialoog->findChild<QTableWidget *>("tblSecties")->rowCount();
+                            overnemen = knop(dialoog, "Overnemen")->isEnabled();
+                            kopieren =
+                                dialoog->findChild<QPushButton *>("cmdKopieren")->isEnabled();
+                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                            QVERIFY(dialoog->isVisible());
+                        }),
+                        {});
+        QCOMPARE(rijen, 0);
+        QCOMPARE(regel, QStringLiteral("Geen combinatie past in een hoogte van 1000 mm. De laagste "
+                                       "is 1291 mm hoog, bij 45°."));
+        QVERIFY(!overnemen);
+        QVERIFY(!kopieren);
+        QCOMPARE(onder(), QStringList({"", "", "0", "0", "0", "0", "", ""}));
     }
 
     void deHoekIsDeLaatstGekozen()

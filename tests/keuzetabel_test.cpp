@@ -1,0 +1,152 @@
+// The Zoek secties dialog held to the shared table: every choice case of the
+// regional setting in effect, played on the window as a user plays it. CTest
+// runs this under several settings; each run takes its own cases.
+#include "bediening.h"
+#include "dlgsecties.h"
+#include "frmzolt.h"
+#include "gevallen.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Rekengeval)
+
+namespace {
+
+template <typename T> T *in(dlgSecties *dialoog, const char *naam)
+{
+    T *gevonden = dialoog->findChild<T *>(QString::fromLatin1(naam));
+    if (!gevonden)
+        qFatal("no control named %s in the dialog", naam);
+    return gevonden;
+}
+
+QString getoond(QLabel *regel)
+{
+    return regel->isHidden() ? QString() : regel->text();
+}
+
+// Ticks a check box from the keyboard.
+void vink(QCheckBox *vakje)
+{
+    vakje->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(vakje, Qt::Key_Space);
+}
+
+// The choices of a case.
+void maakKeuzes(dlgSecties *dialoog, const Rekengeval &geval)
+{
+    if (geval.invoer[3] == "ja")
+        vink(in<QCheckBox>(dialoog, "chkAlleHoeken"));
+    if (!geval.invoer[4].empty())
+        typ(in<QLineEdit>(dialoog, "txtBeschikbareHoogte"),
+            QString::fromStdString(geval.invoer[4]));
+    if (geval.invoer[5] == "ja")
+        vink(in<QCheckBox>(dialoog, "chkMinstens"));
+}
+
+std::vector<std::string> tabel(dlgSecties *dialoog)
+{
+    auto *tabel = in<QTableWidget>(dialoog, "tblSecties");
+    std::vector<std::string> uit{
+        "tabel", in<QLabel>(dialoog, "lblHoogteOngeldig")->isHidden() ? "geldig" : "ongeldig",
+        getoond(in<QLabel>(dialoog, "lblGeenOptie")).toStdString()};
+    for (int r = 0; r < tabel->rowCount(); ++r) {
+        QStringList cellen;
+        for (int k = 0; k < tabel->columnCount(); ++k)
+            cellen << tabel->item(r, k)->text();
+        uit.push_back(cellen.join(' ').toStdString());
+    }
+    return uit;
+}
+
+// The row chosen by a click, its parts as listed, and the plan Kopiëren
+// puts on the clipboard.
+std::vector<std::string> bestellen(dlgSecties *dialoog, int rij)
+{
+    auto *tabel = in<QTableWidget>(dialoog, "tblSecties");
+    if (rij >= tabel->rowCount())
+        return {"no row " + std::to_string(rij + 1)};
+    QTest::mouseClick(tabel->viewport(), Qt::LeftButton, {},
+                      tabel->visualItemRect(tabel->item(rij, 0)).center());
+    std::vector<std::string> uit{"bestellen"};
+    auto *lijst = in<QListWidget>(dialoog, "lstBestellen");
+    for (int i = 0; i < lijst->count(); ++i)
+        uit.push_back(lijst->item(i)->text().toStdString());
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(in<QPushButton>(dialoog, "cmdKopieren"), Qt::LeftButton);
+    uit.push_back("plan");
+    uit.push_back(QGuiApplication::clipboard()->text().toStdString());
+    return uit;
+}
+
+QString samen(const std::vector<std::string> &delen)
+{
+    QStringList uit;
+    for (const auto &deel : delen)
+        uit << QString::fromStdString(deel);
+    return uit.join(" | ");
+}
+
+} // namespace
+
+class KeuzetabelTest : public MetVenster
+{
+    Q_OBJECT
+
+  private slots:
+    void draaitOnderEenInstellingMetGevallen()
+    {
+        const QString taal = QLocale::system().name();
+        QVERIFY2(QStringList({"nl_NL", "en_US", "de_DE"}).contains(taal),
+                 qPrintable("LC_ALL gives " + taal));
+    }
+
+    void elkGevalZoalsDeTabel_data()
+    {
+        QTest::addColumn<Rekengeval>("geval");
+        const std::string taal = QLocale::system().name().toStdString();
+        for (const Rekengeval &geval : leesRekengevallen(gevallenPad("rekenen.txt")))
+            if ((geval.soort == "kies" || geval.soort == "bestel") && geval.taal == taal)
+                QTest::newRow(qPrintable("rekenen.txt:" + QString::number(geval.regel))) << geval;
+    }
+
+    void elkGevalZoalsDeTabel()
+    {
+        QFETCH(Rekengeval, geval);
+        const std::string gekozen = "gekozen=";
+        QVERIFY(geval.toestand.rfind(gekozen, 0) == 0);
+        kies(control<QComboBox>(*venster, "cmbHoek"),
+             QString::fromStdString(geval.toestand.substr(gekozen.size())));
+        typ(control<QComboBox>(*venster, "cmbDiameter"), QString::fromStdString(geval.invoer[1]));
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"),
+            QString::fromStdString(geval.invoer[2]));
+
+        std::vector<std::string> uitkomst;
+        bool geopend = false;
+        verwachtMelding(zoekSecties(
+                            *venster,
+                            [&](dlgSecties *dialoog) {
+                                maakKeuzes(dialoog, geval);
+                                uitkomst = geval.soort == "kies"
+                                               ? tabel(dialoog)
+                                               : bestellen(dialoog, std::stoi(geval.invoer[6]) - 1);
+                            },
+                            geopend),
+                        {});
+        QVERIFY(geopend);
+        QCOMPARE(samen(uitkomst), samen(geval.verwacht));
+    }
+};
+
+QTEST_MAIN(KeuzetabelTest)
+#include "keuzetabel_test.moc"
