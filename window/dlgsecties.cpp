@@ -60,7 +60,7 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
 
     deelIn(gevraagd, knoppen);
     zoekOpnieuw();
-    maatNaarTabel();
+    maatNaarBestellen();
     tblSecties->setFocus();
 }
 
@@ -69,8 +69,11 @@ void dlgSecties::maakKeuzes()
     chkAlleHoeken = genoemd("chkAlleHoeken", new QCheckBox(QStringLiteral("Alle hoeken"), this));
     txtBeschikbareHoogte = genoemd("txtBeschikbareHoogte", new QLineEdit(this));
     txtBeschikbareHoogte->setAccessibleName(QStringLiteral("Beschikbare hoogte in mm"));
+    txtBeschikbareHoogte->setMaximumWidth(txtBeschikbareHoogte->fontMetrics().averageCharWidth() *
+                                          12);
     lblHoogteOngeldig = regel(this, "lblHoogteOngeldig");
     lblHoogteOngeldig->setText(alsQString(regels::geenGeldigeHoogte));
+    lblHoogteOngeldig->setWordWrap(false); // a short line beside the field
     chkMinstens = genoemd("chkMinstens",
                           new QCheckBox(QStringLiteral("Minstens de gewenste versleping"), this));
     connect(chkAlleHoeken, &QCheckBox::toggled, this, &dlgSecties::zoekOpnieuw);
@@ -110,13 +113,15 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     auto *hoogte = new QHBoxLayout;
     hoogte->addWidget(hoogteLabel);
     hoogte->addWidget(txtBeschikbareHoogte);
-    hoogte->addWidget(lblHoogteOngeldig, 1);
+    hoogte->addWidget(lblHoogteOngeldig);
+    hoogte->addStretch(1);
 
     auto *bestelLabel = new QLabel(QStringLiteral("Bestellen:"), this);
     bestelLabel->setBuddy(lstBestellen);
     auto *kopieren = new QHBoxLayout;
     kopieren->addWidget(cmdKopieren);
-    kopieren->addWidget(lblGekopieerd, 1);
+    kopieren->addWidget(lblGekopieerd);
+    kopieren->addStretch(1);
 
     auto *indeling = new QVBoxLayout(this);
     indeling->addWidget(gevraagd);
@@ -159,7 +164,7 @@ void dlgSecties::zoekOpnieuw()
             tblSecties->setItem(rij, kolom, cel);
         }
     tblSecties->resizeColumnsToContents();
-    breedteNaarTabel();
+    maatNaarTabel();
     if (!m_tabel.rijen.empty())
         tblSecties->setCurrentCell(0, 0);
     toonBestellen();
@@ -187,26 +192,26 @@ void dlgSecties::kopieer()
     }
 }
 
-// Tall enough for the rows of every angle, up to ten, so that the usual few
-// show without scrolling or empty space, and the dialog keeps its size while
-// the choices change; the parts list holds the bends and four lengths.
+// Wide enough for every column, the angles' included when shown, and tall
+// enough for up to ten rows, so that the usual few show without scrolling or
+// empty space. It grows with the rows but never shrinks, so that the dialog
+// does not jump while a height is typed.
 void dlgSecties::maatNaarTabel()
 {
-    const auto alle = regels::kiesSecties(m_vraag, {true, {}, false}, m_getallen);
-    const int rijen = std::clamp(int(alle.rijen.size()), 1, 10);
+    m_rijenHoog = std::max(m_rijenHoog, std::clamp(int(m_tabel.rijen.size()), 1, 10));
     tblSecties->setFixedHeight(tblSecties->horizontalHeader()->height() +
-                               rijen * tblSecties->verticalHeader()->defaultSectionSize() +
+                               m_rijenHoog * tblSecties->verticalHeader()->defaultSectionSize() +
                                2 * tblSecties->frameWidth());
-    const int regelhoogte = std::max(lstBestellen->sizeHintForRow(0), fontMetrics().height());
-    lstBestellen->setFixedHeight(5 * regelhoogte + 2 * lstBestellen->frameWidth());
-}
-
-// Wide enough for every column, the angles' included when shown.
-void dlgSecties::breedteNaarTabel()
-{
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +
                                 2 * tblSecties->frameWidth() +
                                 tblSecties->verticalScrollBar()->sizeHint().width());
+}
+
+// The bends and four section lengths at most.
+void dlgSecties::maatNaarBestellen()
+{
+    const int regelhoogte = std::max(lstBestellen->sizeHintForRow(0), fontMetrics().height());
+    lstBestellen->setFixedHeight(5 * regelhoogte + 2 * lstBestellen->frameWidth());
 }
 
 std::optional<versleping::Sectiekeuze> dlgSecties::gekozen() const

@@ -39,11 +39,12 @@ class dlgSecties : public QDialog
     void toonBestellen();
     void kopieer();
     void maatNaarTabel();
-    void breedteNaarTabel();
+    void maatNaarBestellen();
 
     regels::Zoekvraag m_vraag;
     const regels::Getallen &m_getallen;
     regels::Keuzetabel m_tabel;
+    int m_rijenHoog = 0; // the rows the table has room for
 
     QCheckBox *chkAlleHoeken;
     QLineEdit *txtBeschikbareHoogte;
