@@ -112,7 +112,7 @@ test-web: web deps-test
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	VERSLEPING_SITE=$(CURDIR)/$(SITE) VERSLEPING_GEVALLEN=$(CURDIR)/tests/gevallen \
 		node --test web/tests/
-	/usr/bin/python3 web/tests/pagina_test.py $(SITE) web/tests/node_modules/axe-core/axe.min.js
+	/usr/bin/python3 web/tests/pagina_test.py $(SITE) web/tests/node_modules/axe-core/axe.min.js tests/gevallen
 
 format-check: deps-test
 	clang-format --dry-run --Werror $(SOURCES)

@@ -2,9 +2,11 @@
 // the page needs no eval) that take the texts of the controls as UTF-8 and
 // give the rules' outcome back as JSON. The working values live here, one
 // set for the page, as the window keeps one set for itself.
+#include "bestellen.h"
 #include "json.h"
 #include "keuzelijsten.h"
 #include "rekenen.h"
+#include "sectiekeuze.h"
 #include "zoeksecties.h"
 
 #include <memory>
@@ -17,7 +19,8 @@ namespace {
 versleping::Werkwaarden waarden;
 std::unique_ptr<regels::Getallen> getallen =
     std::make_unique<regels::NotatieGetallen>(regels::Getalnotatie{});
-std::vector<versleping::Sectiekeuze> opties; // of the last Zoek secties
+regels::Zoekvraag vraag;                     // of the last Zoek secties
+std::vector<versleping::Sectiekeuze> opties; // the rows of its choice as last shown
 std::string antwoord;                        // what the last call gave, until the next
 
 const char *geef(std::string tekst)
@@ -65,6 +68,21 @@ std::string onder(const Afloop &afloop)
                                     {"txtVerVerticaal", json::tekst(u.verVerticaal)}})}});
 }
 
+std::string rijen(const std::vector<std::vector<std::string>> &cellen)
+{
+    std::string uit = "[";
+    for (const auto &rij : cellen)
+        uit += (uit.size() > 1 ? "," : "") + json::lijst(rij);
+    return uit + "]";
+}
+
+const versleping::Sectiekeuze *optie(int keuze)
+{
+    if (keuze < 0 || keuze >= int(opties.size()))
+        return nullptr;
+    return &opties[std::size_t(keuze)];
+}
+
 std::string invoerOnder(const regels::InvoerOnder &invoer)
 {
     return json::lijst({invoer.hoek, invoer.diameter, invoer.aantal1000, invoer.aantal500,
@@ -83,6 +101,7 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
         regels::Getalnotatie{decimaal, groep, min, plus, exponent, char32_t(nul), groepEerste,
                              groepHoger, groepLaatste});
     waarden = {};
+    vraag = {};
     opties.clear();
 }
 
@@ -128,12 +147,12 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
 {
     const regels::Zoekafloop zoek =
         regels::zoekSecties(waarden, {hoek, diameter, afstand}, *getallen);
+    vraag = zoek.vraag;
     opties = zoek.opties;
-    std::string rijen = "[";
-    for (const auto &optie : zoek.opties) {
-        const auto cellen = regels::rij(optie);
-        rijen += (rijen.size() > 1 ? "," : "") +
-                 json::lijst(std::vector<std::string>(cellen.begin(), cellen.end()));
+    std::vector<std::vector<std::string>> cellen;
+    for (const auto &o : zoek.opties) {
+        const auto rij = regels::rij(o);
+        cellen.emplace_back(rij.begin(), rij.end());
     }
     const auto &titels = regels::kolomtitels();
     return geef(json::object(
@@ -142,16 +161,47 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
          {"titel", json::tekst(regels::titelSecties)},
          {"gewenst", json::tekst(zoek.gewenst)},
          {"kolommen", json::lijst(std::vector<std::string>(titels.begin(), titels.end()))},
-         {"rijen", rijen + "]"}}));
+         {"rijen", rijen(cellen)}}));
 }
 
-// The lower calculator's texts for the option chosen (counted from 0), as
-// [angle, diameter, 1000, 500, 330, 200]; null when there is no such option.
+// The choice of the last Zoek secties for the dialog's controls: its column
+// titles and rows, the line beside the height ("" while it reads) and the
+// line when nothing is left ("" while there are rows).
+const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens)
+{
+    const regels::Keuzetabel tabel =
+        regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
+    opties = tabel.opties;
+    return geef(json::object(
+        {{"kolommen", json::lijst(tabel.kolommen)},
+         {"rijen", rijen(tabel.rijen)},
+         {"hoogteOngeldig", json::tekst(tabel.hoogteOngeldig ? regels::geenGeldigeHoogte : "")},
+         {"geenOptie", json::tekst(tabel.geenOptie)}}));
+}
+
+// What to order for a row of the choice (counted from 0): the parts, the
+// plan to copy and the lines that tell whether it was copied; null when
+// there is no such row.
+const char *vs_bestellen(int keuze)
+{
+    const versleping::Sectiekeuze *gekozen = optie(keuze);
+    if (!gekozen)
+        return geef("null");
+    return geef(json::object(
+        {{"lijst", json::lijst(regels::bestellijst(vraag, *gekozen, *getallen))},
+         {"plan", json::tekst(regels::bestelplan(vraag, *gekozen, *getallen))},
+         {"gekopieerd", json::tekst(regels::gekopieerd)},
+         {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+}
+
+// The lower calculator's texts for a row of the choice (counted from 0), as
+// [angle, diameter, 1000, 500, 330, 200]; null when there is no such row.
 const char *vs_overname(int keuze)
 {
-    if (keuze < 0 || keuze >= int(opties.size()))
+    const versleping::Sectiekeuze *gekozen = optie(keuze);
+    if (!gekozen)
         return geef("null");
-    return geef(invoerOnder(regels::overname(waarden, opties[std::size_t(keuze)], *getallen)));
+    return geef(invoerOnder(regels::overname(vraag, *gekozen, *getallen)));
 }
 
 // Printen: null when there is something to print, otherwise the message.

@@ -3,6 +3,7 @@
 import maakModule from './versleping-module.mjs';
 import { maakRekenaar } from './rekenaar.js';
 import { notatieVoor } from './notatie.js';
+import { kiesSectie } from './secties.js';
 
 const $ = (id) => document.getElementById(id);
 const rekenaar = maakRekenaar(await maakModule());
@@ -80,85 +81,6 @@ function bereken2() {
 
 // --- Zoek secties ---
 
-function kiesSectie(zoek) {
-  const venster = $('dlgSecties');
-  const tabel = $('tblSecties');
-  const terug = document.activeElement;
-  $('titelSecties').textContent = zoek.titel;
-  $('lblGewenst').textContent = zoek.gewenst;
-  const kop = document.createElement('tr');
-  for (const titel of zoek.kolommen) {
-    const cel = document.createElement('th');
-    cel.scope = 'col';
-    cel.textContent = titel;
-    kop.append(cel);
-  }
-  tabel.tHead.replaceChildren(kop);
-  const rijen = zoek.rijen.map((cellen) => {
-    const rij = document.createElement('tr');
-    for (const tekst of cellen) {
-      const cel = document.createElement('td');
-      cel.textContent = tekst;
-      rij.append(cel);
-    }
-    return rij;
-  });
-  tabel.tBodies[0].replaceChildren(...rijen);
-
-  let gekozen = 0;
-  const kies = (rij) => {
-    gekozen = Math.max(0, Math.min(rijen.length - 1, rij));
-    rijen.forEach((r, i) => r.setAttribute('aria-selected', String(i === gekozen)));
-    rijen[gekozen].scrollIntoView({ block: 'nearest' });
-  };
-  kies(0);
-
-  return new Promise((klaar) => {
-    let keuze = null;
-    const sluit = (uitkomst) => {
-      keuze = uitkomst;
-      venster.close();
-    };
-    const toetsen = (toets) => {
-      if (toets.key === 'ArrowDown' || toets.key === 'ArrowUp') {
-        kies(gekozen + (toets.key === 'ArrowDown' ? 1 : -1));
-        toets.preventDefault();
-      } else if (toets.key === 'Enter' && toets.target !== $('cmdAnnuleren')) {
-        sluit(gekozen);
-        toets.preventDefault();
-      }
-    };
-    const klik = (muis) => {
-      const rij = rijen.indexOf(muis.target.closest('tr'));
-      if (rij >= 0)
-        kies(rij);
-    };
-    const dubbel = (muis) => {
-      const rij = rijen.indexOf(muis.target.closest('tr'));
-      if (rij >= 0)
-        sluit(rij);
-    };
-    const overnemen = () => sluit(gekozen);
-    const annuleren = () => sluit(null);
-    venster.addEventListener('keydown', toetsen);
-    tabel.addEventListener('click', klik);
-    tabel.addEventListener('dblclick', dubbel);
-    $('cmdOvernemen').addEventListener('click', overnemen);
-    $('cmdAnnuleren').addEventListener('click', annuleren);
-    venster.addEventListener('close', () => {
-      venster.removeEventListener('keydown', toetsen);
-      tabel.removeEventListener('click', klik);
-      tabel.removeEventListener('dblclick', dubbel);
-      $('cmdOvernemen').removeEventListener('click', overnemen);
-      $('cmdAnnuleren').removeEventListener('click', annuleren);
-      terug?.focus();
-      klaar(keuze);
-    }, { once: true });
-    venster.showModal();
-    tabel.focus();
-  });
-}
-
 // Fills the lower calculator as the user would by hand, then calculates.
 function neemOver(keuze) {
   const [hoek, diameter, ...aantallen] = rekenaar.overname(keuze);
@@ -175,7 +97,7 @@ async function zoekSecties() {
     toonUitkomst(zoek.boven.uitkomst);
   if (zoek.melding)
     return toonMelding(zoek.melding);
-  const keuze = await kiesSectie(zoek);
+  const keuze = await kiesSectie(rekenaar, zoek);
   if (keuze !== null)
     await neemOver(keuze);
 }

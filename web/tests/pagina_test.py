@@ -2,9 +2,10 @@
 """The page in Debian's headless Chromium, driven as a user drives it.
 
 The test serves the built site itself, on 127.0.0.1, and stops the server
-afterwards. Run: pagina_test.py <site folder> <axe.min.js>
+afterwards. Run: pagina_test.py <site folder> <axe.min.js> <tests/gevallen>
 """
 import base64
+import json
 import re
 import shutil
 import functools
@@ -24,8 +25,39 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
-SITE, AXE = sys.argv[1], sys.argv[2]
-del sys.argv[1:3]
+SITE, AXE, GEVALLEN = sys.argv[1], sys.argv[2], sys.argv[3]
+del sys.argv[1:4]
+
+
+def velden(regel):
+    """A line of a shared table: fields between "|", a quoted one JSON."""
+    uit, veld, in_tekst, i = [], '', False, 0
+    while i < len(regel):
+        c = regel[i]
+        if in_tekst and c == '\\':
+            veld += regel[i:i + 2]
+            i += 2
+            continue
+        if c == '"':
+            in_tekst = not in_tekst
+        if c == '|' and not in_tekst:
+            uit.append(veld)
+            veld = ''
+        else:
+            veld += c
+        i += 1
+    uit.append(veld)
+    return [json.loads(v.strip()) if v.strip().startswith('"') else v.strip() for v in uit]
+
+
+def rekengevallen(soorten, taal):
+    """The cases of these kinds in this language, with their line numbers."""
+    with open(os.path.join(GEVALLEN, 'rekenen.txt'), encoding='utf-8') as tabel:
+        for nummer, regel in enumerate(tabel, 1):
+            if regel.strip() and not regel.lstrip().startswith('#'):
+                v = velden(regel.strip())
+                if v[0] in soorten and v[1] == taal:
+                    yield nummer, v
 
 
 class Bestanden(http.server.SimpleHTTPRequestHandler):
@@ -229,7 +261,9 @@ class Rekenen(Pagina):
         self.assertEqual(self.melding(), ('Let Op!', 'Voer waarden in'))
 
 
-class ZoekSecties(Pagina):
+class MetKeuze(Pagina):
+    """Reads Zoek secties' dialog and the lower calculator it fills."""
+
     def rijen(self):
         return [[td.text for td in tr.find_elements(By.TAG_NAME, 'td')]
                 for tr in self.el('tblSecties').find_elements(By.CSS_SELECTOR, 'tbody tr')]
@@ -242,6 +276,8 @@ class ZoekSecties(Pagina):
         return self.waarden('cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200',
                             'txtVerHor', 'txtVerVerticaal')
 
+
+class ZoekSecties(MetKeuze):
     def test_overnemenMetPijlEnEnter(self):
         self.zoek('1000')
         self.assertTrue(self.el('dlgSecties').get_property('open'))
@@ -286,6 +322,170 @@ class ZoekSecties(Pagina):
             'Let op!', 'Geen combinatie van secties komt binnen 50 mm van een versleping van 0 mm.\n'
             'Bij deze hoek en diameter geven 0 tot 10 secties van elke lengte een versleping van '
             '171 tot 13026 mm.'))
+
+
+class Keuze(MetKeuze):
+    """The choices in Zoek secties' dialog, with the mouse and keyboard."""
+
+    def zetKeuzes(self, alleHoeken, hoogte, minstens):
+        if alleHoeken:
+            self.druk('chkAlleHoeken')
+        if hoogte:
+            self.typ('txtBeschikbareHoogte', hoogte)
+        if minstens:
+            self.druk('chkMinstens')
+
+    def tabel(self):
+        geen = self.el('lblGeenOptie')
+        return ['tabel', 'ongeldig' if self.el('lblHoogteOngeldig').text else 'geldig',
+                '' if geen.get_property('hidden') else geen.get_property('textContent'),
+                *[' '.join(rij) for rij in self.rijen()]]
+
+    def onderdelen(self):
+        return [li.text for li in self.el('lstBestellen').find_elements(By.TAG_NAME, 'li')]
+
+    def klembord(self):
+        return self.driver.execute_async_script(
+            'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))')
+
+    def kopieer(self):
+        self.druk('cmdKopieren')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGekopieerd').text)
+        self.assertEqual(self.el('lblGekopieerd').text, 'Gekopieerd naar het klembord.')
+        return self.klembord()
+
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': self.server.adres.rstrip('/'),
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+
+
+# What the page's diameter lists offer: a diameter typed in on the desktop
+# cannot be chosen here.
+LIJSTDIAMETERS = {'125', '150', '175', '200', '250', '300', '350', '400', '450'}
+
+
+class KeuzeZoalsDeTabel(Keuze):
+    """Every choice case of the shared table in the browser's language,
+    where its diameter is one the list offers."""
+
+    def speel(self, gevallen):
+        gespeeld = 0
+        for nummer, (soort, _, toestand, *rest) in gevallen:
+            pijl = rest.index('=>')
+            invoer, verwacht = rest[:pijl], rest[pijl + 1:]
+            hoek, diameter, afstand, alle, hoogte, minstens = invoer[:6]
+            if diameter not in LIJSTDIAMETERS:
+                continue
+            with self.subTest(regel=f'rekenen.txt:{nummer}'):
+                self.kies('cmbHoek', toestand.removeprefix('gekozen='))
+                self.kies('cmbDiameter', diameter)
+                self.typ('txtHorVersleping', afstand)
+                self.druk('cmdZoekSecties')
+                self.zetKeuzes(alle == 'ja', hoogte, minstens == 'ja')
+                if soort == 'kies':
+                    gezien = self.tabel()
+                else:
+                    self.el('tblSecties').find_elements(
+                        By.CSS_SELECTOR, 'tbody tr')[int(invoer[6]) - 1].click()
+                    gezien = ['bestellen', *self.onderdelen(), 'plan', self.kopieer()]
+                self.druk('cmdAnnuleren')
+                self.assertEqual(gezien, verwacht)
+                gespeeld += 1
+        self.assertGreater(gespeeld, 0)
+
+
+class KeuzeNederlands(KeuzeZoalsDeTabel):
+    taal = 'nl-NL'
+
+    def test_elkGeval(self):
+        self.speel(rekengevallen({'kies', 'bestel'}, 'nl_NL'))
+
+
+class KeuzeEngels(KeuzeZoalsDeTabel):
+    taal = 'en-US'
+
+    def test_elkGeval(self):
+        self.speel(rekengevallen({'kies', 'bestel'}, 'en_US'))
+
+
+class KeuzeMetHetToetsenbord(Keuze):
+    def test_alleHoekenHoogteMinstensEnOvernemen(self):
+        self.zoek('1000')
+        toets = lambda *t: ActionChains(self.driver).send_keys(*t).perform()
+
+        def terug():
+            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+                .key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.actief(), 'tblSecties')
+        # Back from the table: Minstens, the height, Alle hoeken.
+        terug()
+        self.assertEqual(self.actief(), 'chkMinstens')
+        toets(Keys.SPACE)
+        terug()
+        toets('2x')
+        self.assertEqual(self.el('lblHoogteOngeldig').text, 'Geen geldige hoogte')
+        toets(Keys.BACKSPACE, '.000')
+        self.assertEqual(self.el('lblHoogteOngeldig').text, '')
+        terug()
+        toets(Keys.SPACE)
+        self.assertTrue(self.el('chkAlleHoeken').get_property('checked'))
+        koppen = [th.text for th in self.el('tblSecties').find_elements(By.TAG_NAME, 'th')]
+        self.assertEqual(koppen[0], 'Hoek')
+        self.assertEqual([(r[0], r[5], r[6]) for r in self.rijen()], [
+            ('45', '2', '1037'), ('30', '4', '1005'), ('45', '4', '1011'), ('30', '6', '1002'),
+            ('45', '6', '1007'), ('30', '7', '1000'), ('45', '8', '1003')])
+        for _ in range(3):
+            toets(Keys.TAB)
+        self.assertEqual(self.actief(), 'tblSecties')
+        toets(Keys.ARROW_DOWN)
+        self.assertEqual(self.onderdelen(), ['2 × bocht 30° Ø200', '1 × sectie 1000 mm',
+                                             '1 × sectie 500 mm', '1 × sectie 330 mm',
+                                             '1 × sectie 200 mm'])
+        toets(Keys.TAB)
+        self.assertEqual(self.actief(), 'cmdKopieren')
+        toets(Keys.ENTER)  # a focused button does its own work
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGekopieerd').text)
+        self.assertTrue(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.klembord(), (
+            'Hoek: 30°\nDiameter: 200 mm\nGewenste horizontale versleping: 1000 mm\n'
+            'Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\nHoogte: 1983 mm\n'
+            'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm\n1 × sectie 500 mm\n'
+            '1 × sectie 330 mm\n1 × sectie 200 mm\n'))
+        terug()
+        self.assertEqual(self.actief(), 'tblSecties')
+        toets(Keys.ENTER)
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        # The row's own angle, picked in the lower list as a user would.
+        self.assertEqual(self.onder(), ['30', '200', '1', '1', '1', '1', '1005', '1983'])
+        self.assertTrue(self.el('cmbDiameter2').is_enabled())
+        self.assertEqual(len(Select(self.el('cmbDiameter2')).options) - 1, 9)
+        self.assertEqual(self.uitkomstBoven(), ['1172', '1292', '146', '96'])
+
+    def test_nietsOverZonderMeldingEnZonderOvernemen(self):
+        self.zoek('1000')
+        self.typ('txtBeschikbareHoogte', '1000')
+        self.assertEqual(self.rijen(), [])
+        self.assertEqual(self.el('lblGeenOptie').text, 'Geen combinatie past in een hoogte van '
+                         '1000 mm. De laagste is 1291 mm hoog, bij 45°.')
+        self.assertIsNone(self.melding())
+        self.assertFalse(self.el('cmdOvernemen').is_enabled())
+        self.assertFalse(self.el('cmdKopieren').is_enabled())
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertTrue(self.el('dlgSecties').get_property('open'))
+        self.druk('cmdAnnuleren')
+        self.assertEqual(self.onder(), ['', '', '0', '0', '0', '0', '', ''])
+
+    def test_elkeOpeningBegintZonderKeuzes(self):
+        self.zoek('1000')
+        self.zetKeuzes(True, '1500', True)
+        self.druk('cmdAnnuleren')
+        self.druk('cmdZoekSecties')
+        self.assertFalse(self.el('chkAlleHoeken').get_property('checked'))
+        self.assertFalse(self.el('chkMinstens').get_property('checked'))
+        self.assertEqual(self.el('txtBeschikbareHoogte').get_property('value'), '')
+        self.assertEqual(len(self.rijen()), 2)
 
 
 class Getallen(Pagina):
@@ -340,12 +540,18 @@ class Telefoon(Pagina):
 
     def test_deKeuzeVanSectiesPastOokZonderScrollen(self):
         self.zoek('1000')
-        tabel = self.driver.execute_script(
-            'const t = document.querySelector("#dlgSecties .tabel");'
-            'return [t.scrollWidth, t.clientWidth, document.documentElement.scrollWidth,'
-            '        window.innerWidth];')
-        self.assertLessEqual(tabel[0], tabel[1])
-        self.assertLessEqual(tabel[2], tabel[3])
+        for alleHoeken in (False, True):
+            if alleHoeken:
+                self.druk('chkAlleHoeken')
+                self.typ('txtBeschikbareHoogte', 'abc')
+            maten = self.driver.execute_script(
+                'const t = document.querySelector("#dlgSecties .tabel");'
+                'const d = document.getElementById("dlgSecties");'
+                'return [t.scrollWidth, t.clientWidth, d.scrollWidth, d.clientWidth,'
+                '        document.documentElement.scrollWidth, window.innerWidth];')
+            self.assertLessEqual(maten[0], maten[1], alleHoeken)
+            self.assertLessEqual(maten[2], maten[3], alleHoeken)
+            self.assertLessEqual(maten[4], maten[5], alleHoeken)
 
     def test_eenKolomInDeVolgordeVanGebruik(self):
         boven = [self.el(id).rect['y'] for id in ('boven', 'onder', 'rechts')]
@@ -461,6 +667,9 @@ class Toegankelijk(Pagina):
 
     def test_geenSchendingenMetDeKeuzeOpen(self):
         self.zoek('1000')
+        self.assertEqual(self.axe(), [])
+        self.druk('chkAlleHoeken')
+        self.typ('txtBeschikbareHoogte', '1000')
         self.assertEqual(self.axe(), [])
 
     def test_geenSchendingenMetEenMeldingOpen(self):

@@ -43,10 +43,24 @@ function uitkomst(soort, invoer) {
     return afloop(rekenaar.bereken(...invoer), (u) => [u.txtLengte, u.txtHoogte, u.txtA, u.txtB]);
   if (soort === 'onder')
     return afloop(rekenaar.bereken2(...invoer), (u) => [u.txtVerHor, u.txtVerVerticaal]);
-  const zoek = rekenaar.zoekSecties(...invoer);
+  const zoek = rekenaar.zoekSecties(...invoer.slice(0, 3));
   if (zoek.melding)
     return melding(zoek.melding);
-  return ['opties', zoek.gewenst, ...zoek.rijen.map((rij) => rij.join(' '))];
+  if (soort === 'zoek')
+    return ['opties', zoek.gewenst, ...zoek.rijen.map((rij) => rij.join(' '))];
+  return gekozen(soort, invoer);
+}
+
+// The choice in the dialog after Zoek secties: the table, or a row's parts
+// and plan.
+function gekozen(soort, [, , , alleHoeken, hoogte, minstens, rij]) {
+  const keuze = rekenaar.kiesSecties(alleHoeken === 'ja', hoogte, minstens === 'ja');
+  if (soort === 'kies') {
+    return ['tabel', keuze.hoogteOngeldig ? 'ongeldig' : 'geldig', keuze.geenOptie,
+      ...keuze.rijen.map((cellen) => cellen.join(' '))];
+  }
+  const bestelling = rekenaar.bestellen(Number(rij) - 1);
+  return bestelling ? ['bestellen', ...bestelling.lijst, 'plan', bestelling.plan] : [`no row ${rij}`];
 }
 
 test('the calculator cases come out as on the desktop', () => {

@@ -1,0 +1,110 @@
+// Zoek secties' dialog: the choice of a combination, narrowed as the user
+// asks, and what to order for the row chosen. The rows, lines and parts are
+// the rules'; this only shows them.
+const $ = (id) => document.getElementById(id);
+
+function element(soort, tekst, eigenschappen = {}) {
+  const nieuw = document.createElement(soort);
+  nieuw.textContent = tekst;
+  return Object.assign(nieuw, eigenschappen);
+}
+
+function vulTabel(kolommen, cellen) {
+  const tabel = $('tblSecties');
+  const kop = document.createElement('tr');
+  kop.append(...kolommen.map((titel) => element('th', titel, { scope: 'col' })));
+  tabel.tHead.replaceChildren(kop);
+  const rijen = cellen.map((rij) => {
+    const tr = document.createElement('tr');
+    tr.append(...rij.map((tekst) => element('td', tekst)));
+    return tr;
+  });
+  tabel.tBodies[0].replaceChildren(...rijen);
+  tabel.classList.toggle('metHoek', kolommen.length > 8);
+  return rijen;
+}
+
+// Opens the dialog for the outcome of Zoek secties; resolves with the row
+// taken (counted from 0), or null.
+export function kiesSectie(rekenaar, zoek) {
+  const venster = $('dlgSecties');
+  const tabel = $('tblSecties');
+  const terug = document.activeElement;
+  const weg = new AbortController();
+  const luister = (doel, gebeurtenis, doe) =>
+    doel.addEventListener(gebeurtenis, doe, { signal: weg.signal });
+
+  $('titelSecties').textContent = zoek.titel;
+  $('lblGewenst').textContent = zoek.gewenst;
+  $('chkAlleHoeken').checked = $('chkMinstens').checked = false;
+  $('txtBeschikbareHoogte').value = '';
+
+  let rijen = [];
+  let gekozen = 0;
+  let bestelling = null;
+
+  const toonBestellen = () => {
+    bestelling = rijen.length ? rekenaar.bestellen(gekozen) : null;
+    $('lstBestellen').replaceChildren(...(bestelling?.lijst ?? []).map((deel) => element('li', deel)));
+    $('lblGekopieerd').textContent = '';
+    $('cmdOvernemen').disabled = $('cmdKopieren').disabled = !bestelling;
+  };
+  const kies = (rij) => {
+    gekozen = Math.max(0, Math.min(rijen.length - 1, rij));
+    rijen.forEach((r, i) => r.setAttribute('aria-selected', String(i === gekozen)));
+    rijen[gekozen]?.scrollIntoView({ block: 'nearest' });
+    toonBestellen();
+  };
+  // The table follows every change of the choices, typing included.
+  const zoekOpnieuw = () => {
+    const keuze = rekenaar.kiesSecties($('chkAlleHoeken').checked,
+      $('txtBeschikbareHoogte').value, $('chkMinstens').checked);
+    rijen = vulTabel(keuze.kolommen, keuze.rijen);
+    $('lblHoogteOngeldig').textContent = keuze.hoogteOngeldig;
+    $('lblGeenOptie').textContent = keuze.geenOptie;
+    $('lblGeenOptie').hidden = !keuze.geenOptie;
+    kies(0);
+  };
+  const kopieer = () => {
+    const { plan, gekopieerd, nietGekopieerd } = bestelling;
+    const regel = $('lblGekopieerd');
+    (navigator.clipboard ? navigator.clipboard.writeText(plan) : Promise.reject())
+      .then(() => { regel.textContent = gekopieerd; }, () => { regel.textContent = nietGekopieerd; });
+  };
+  zoekOpnieuw();
+
+  return new Promise((klaar) => {
+    let keuze = null;
+    const sluit = (uitkomst) => {
+      keuze = uitkomst;
+      venster.close();
+    };
+    const rijVan = (muis) => rijen.indexOf(muis.target.closest('tr'));
+    luister(venster, 'keydown', (toets) => {
+      if (toets.key === 'ArrowDown' || toets.key === 'ArrowUp') {
+        kies(gekozen + (toets.key === 'ArrowDown' ? 1 : -1));
+        toets.preventDefault();
+      } else if (toets.key === 'Enter' && !(toets.target instanceof HTMLButtonElement)) {
+        // A focused button does its own work; anywhere else Enter takes the row.
+        if (rijen.length)
+          sluit(gekozen);
+        toets.preventDefault();
+      }
+    });
+    luister(tabel, 'click', (muis) => rijVan(muis) >= 0 && kies(rijVan(muis)));
+    luister(tabel, 'dblclick', (muis) => rijVan(muis) >= 0 && sluit(rijVan(muis)));
+    for (const id of ['chkAlleHoeken', 'chkMinstens'])
+      luister($(id), 'change', zoekOpnieuw);
+    luister($('txtBeschikbareHoogte'), 'input', zoekOpnieuw);
+    luister($('cmdKopieren'), 'click', kopieer);
+    luister($('cmdOvernemen'), 'click', () => sluit(gekozen));
+    luister($('cmdAnnuleren'), 'click', () => sluit(null));
+    venster.addEventListener('close', () => {
+      weg.abort();
+      terug?.focus();
+      klaar(keuze);
+    }, { once: true });
+    venster.showModal();
+    tabel.focus();
+  });
+}
