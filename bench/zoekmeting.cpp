@@ -1,6 +1,8 @@
 // How long the section search takes, beside the plain lower calculation of
 // all 14,641 combinations one by one, as a user pressing Bereken for each
-// would have it computed. Medians of many runs; not a test.
+// would have it computed; then the search at every angle beside the search
+// at one. Medians of many runs; not a test.
+#include "allehoeken.h"
 #include "bereken.h"
 #include "secties.h"
 
@@ -33,6 +35,20 @@ void zoek()
     opzij = double(zoekSecties(45, Bochtmaat{146, 96}, 1500).size());
 }
 
+void zoekBijAlleHoeken()
+{
+    const std::vector<Hoekbocht> hoeken{{15, {121, 71}}, {30, {121, 71}}, {45, {146, 96}}};
+    opzij = double(zoekSecties(hoeken, 1500).size());
+}
+
+void zoekMetGrenzen()
+{
+    Zoekgrenzen grenzen;
+    grenzen.hoogste = 1795;
+    grenzen.minstens = true;
+    opzij = double(zoekSecties(45, Bochtmaat{146, 96}, 1500, grenzen).size());
+}
+
 void elkeCombinatieApart()
 {
     Werkwaarden w;
@@ -62,5 +78,12 @@ int main()
     std::printf("%-32s %10.1f us\n", "Zoek secties (45, 200, 1500)", zoeken);
     std::printf("%-32s %10.1f us\n", "lower Bereken, each in turn", apart);
     std::printf("%-32s %10.2fx   (target: well under 1000 us)\n", "ratio", zoeken / apart);
+
+    const double alle = mediaanMicroseconden(zoekBijAlleHoeken, keer);
+    const double grenzen = mediaanMicroseconden(zoekMetGrenzen, keer);
+    std::printf("\n%-32s %10.1f us\n", "at 15, 30 and 45 (200, 1500)", alle);
+    std::printf("%-32s %10.1f us\n", "at 45, height and at least", grenzen);
+    std::printf("%-32s %10.2fx   (aim: within 3x of one angle, well under 1000 us)\n",
+                "every angle / one angle", alle / zoeken);
     return 0;
 }
