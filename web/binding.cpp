@@ -187,11 +187,11 @@ const char *vs_bestellen(int keuze)
     const versleping::Sectiekeuze *gekozen = optie(keuze);
     if (!gekozen)
         return geef("null");
-    return geef(json::object(
-        {{"lijst", json::lijst(regels::bestellijst(vraag, *gekozen, *getallen))},
-         {"plan", json::tekst(regels::bestelplan(vraag, *gekozen, *getallen))},
-         {"gekopieerd", json::tekst(regels::gekopieerd)},
-         {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+    return geef(
+        json::object({{"lijst", json::lijst(regels::bestellijst(vraag, *gekozen, *getallen))},
+                      {"plan", json::tekst(regels::bestelplan(vraag, *gekozen, *getallen))},
+                      {"gekopieerd", json::tekst(regels::gekopieerd)},
+                      {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
 }
 
 // The lower calculator's texts for a row of the choice (counted from 0), as
