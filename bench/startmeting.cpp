@@ -84,14 +84,17 @@ int main(int argc, char *argv[])
     }
     std::printf("start until the window is exposed, offscreen; medians of %d runs each\n\n",
                 rondes);
-    std::printf("%-14s %10s %8s %16s %8s\n", "", "CPU (ms)", "ratio", "peak RSS (MiB)", "ratio");
+    // Ratios to the bare window, and to the bare window with a text box: the
+    // floor for any window that shows text. No aim is printed; compare runs.
+    std::printf("%-14s %10s %8s %8s %16s %8s %8s\n", "", "CPU (ms)", "/bare", "/text",
+                "peak RSS (MiB)", "/bare", "/text");
     const double c1 = mediaan(cpu[1]), p1 = mediaan(piek[1]);
+    const double c2 = mediaan(cpu[2]), p2 = mediaan(piek[2]);
     for (int i = 0; i < n; ++i) {
         const double c = mediaan(cpu[i]), p = mediaan(piek[i]);
-        std::printf("%-14s %10.1f %7.2fx %16.2f %7.2fx\n", programmas[i].naam, c, c / c1, p,
-                    p / p1);
+        std::printf("%-14s %10.1f %7.2fx %7.2fx %16.2f %7.2fx %7.2fx\n", programmas[i].naam, c,
+                    c / c1, c / c2, p, p / p1, p / p2);
     }
-    std::printf("\nratios to the bare window; target for versleping: at most 1.30x CPU, "
-                "1.15x memory\n");
+    std::printf("\n/bare: to the bare window; /text: to the bare window with a text box\n");
     return 0;
 }

@@ -1,7 +1,7 @@
 // Printing never holds up the window. A print server that takes the
-// connection and never answers gets its own message once the bound has
-// passed, and the window works on meanwhile; closing it ends the program at
-// once. The print stack is loaded only when Printen is pressed.
+// connection and never answers, or answers a byte at a time, gets its own
+// message once the bound has passed, and the window works on meanwhile; closing it ends the program
+// at once. The print stack is loaded only when Printen is pressed.
 #include "bediening.h"
 #include "frmzolt.h"
 #include "printen.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -27,24 +28,45 @@ bool geladen(const char *bibliotheek)
     return kaart.readAll().contains(bibliotheek);
 }
 
-// A print server that takes every connection and never says a word, as a
-// hung or unreachable network print server does.
-class StilleServer
+// A print server that takes every connection and never finishes an answer:
+// silent, as a hung or unreachable network print server is, or trickling a
+// byte every 2 s, which keeps the print system's own timeout from ever
+// running out.
+class TrageServer
 {
   public:
+    enum Soort { Stil, Druppelend };
+    explicit TrageServer(Soort soort = Stil) : soort(soort) {}
+
     bool start()
     {
         if (!map.isValid() || !server.listen(map.filePath(QStringLiteral("cups.sock"))))
             return false;
         QObject::connect(&server, &QLocalServer::newConnection, [this] {
-            while (QLocalSocket *verbinding = server.nextPendingConnection())
-                verbinding->setParent(&server); // kept open, never answered
+            while (QLocalSocket *verbinding = server.nextPendingConnection()) {
+                verbinding->setParent(&server); // kept open, never answered in full
+                if (soort == Druppelend)
+                    druppel(verbinding);
+            }
         });
         qputenv("CUPS_SERVER", QFile::encodeName(server.fullServerName()));
         return true;
     }
 
   private:
+    // The start of an answer, then a header line that never ends.
+    static void druppel(QLocalSocket *verbinding)
+    {
+        verbinding->write("HTTP/1.1 200 OK\r\nX-Wacht: ");
+        auto *klok = new QTimer(verbinding);
+        QObject::connect(klok, &QTimer::timeout, verbinding, [verbinding] {
+            verbinding->write("a");
+            verbinding->flush();
+        });
+        klok->start(2000);
+    }
+
+    Soort soort;
     QTemporaryDir map;
     QLocalServer server;
 };
@@ -84,10 +106,18 @@ class AfdrukwachtTest : public MetVenster
         QVERIFY(geladen("libcups.so"));
     }
 
-    void eenServerDieZwijgtKrijgtNaDeGrensEenMelding()
+    void eenServerDieNietAntwoordtKrijgtNaDeGrensEenMelding_data()
     {
-        StilleServer stil;
-        QVERIFY(stil.start());
+        QTest::addColumn<int>("soort");
+        QTest::newRow("stil") << int(TrageServer::Stil);
+        QTest::newRow("druppelend") << int(TrageServer::Druppelend);
+    }
+
+    void eenServerDieNietAntwoordtKrijgtNaDeGrensEenMelding()
+    {
+        QFETCH(int, soort);
+        TrageServer traag{TrageServer::Soort(soort)};
+        QVERIFY(traag.start());
         rekenBoven();
         auto *printen = control<QPushButton>(*venster, "cmdPrinten");
         const MeldingKijker kijker;
@@ -118,7 +148,7 @@ class AfdrukwachtTest : public MetVenster
     // Last in this process: the window closes.
     void afsluitenTijdensHetPrintenEindigtHetProgrammaMeteen()
     {
-        StilleServer stil;
+        TrageServer stil;
         QVERIFY(stil.start());
         rekenBoven();
         QTest::mouseClick(control<QPushButton>(*venster, "cmdPrinten"), Qt::LeftButton);

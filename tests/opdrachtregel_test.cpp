@@ -44,6 +44,10 @@ class OpdrachtregelTest : public QObject
         QTest::newRow("-h")        << QStringList{"-h"}        << 0 << "Toont het versienummer." << "";
         QTest::newRow("--onzin")   << QStringList{"--onzin"}   << 1 << "" << "versleping: Onbekende optie 'onzin'.\n";
         QTest::newRow("-x")        << QStringList{"-x", "-v"}  << 1 << "" << "versleping: Onbekende optie 'x'.\n";
+        QTest::newRow("-platform zonder waarde") << QStringList{"-platform"} << 1 << ""
+            << "versleping: Er ontbreekt een waarde na '-platform'.\n";
+        QTest::newRow("-style zonder waarde") << QStringList{"-style"} << 1 << ""
+            << "versleping: Er ontbreekt een waarde na '-style'.\n";
         // clang-format on
     }
 
@@ -124,6 +128,24 @@ class OpdrachtregelTest : public QObject
                  qPrintable(QString::fromUtf8(programma.readAllStandardError())));
         programma.kill();
         programma.waitForFinished();
+    }
+
+    // What the toolkit says while the screen is looked for is held back,
+    // then said once the screen is there: here its warning about a style
+    // it does not know, once.
+    void eenWaarschuwingVanDeToolkitKomtEenKeer()
+    {
+        QProcessEnvironment omgeving = ::zonderScherm();
+        omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess programma;
+        programma.setProcessEnvironment(omgeving);
+        programma.start(QStringLiteral(VERSLEPING_PROGRAMMA), {"-style", "onzin"});
+        QVERIFY(programma.waitForStarted());
+        QVERIFY(!programma.waitForFinished(1500)); // the window is open
+        programma.kill();
+        programma.waitForFinished();
+        const QString geklaagd = QString::fromUtf8(programma.readAllStandardError());
+        QCOMPARE(geklaagd.count(QStringLiteral("invalid style override 'onzin'")), 1);
     }
 
     void deHulpIsNederlands()
