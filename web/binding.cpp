@@ -212,6 +212,12 @@ const char *vs_printen(const char *lengte, const char *hoogte, const char *verHo
     return geef(m ? melding(*m) : "null");
 }
 
+// A number as the user would type it, in the format given to vs_begin.
+const char *vs_schrijf(double getal)
+{
+    return geef(getallen->schrijf(getal));
+}
+
 // A typed number as the page reads it: its value as JSON, or null.
 const char *vs_lees(const char *tekst)
 {

@@ -24,3 +24,19 @@ export function notatieVoor(taal) {
     groepLaatste: laatste,
   };
 }
+
+// The first of the browser's languages that Intl takes, as Intl names it;
+// else Dutch. A system started without a locale reports "C", and some
+// report "en_US": neither may stop the page.
+export function kiesTaal(talen) {
+  for (const taal of Array.isArray(talen) ? talen : []) {
+    try {
+      const naam = String(taal).replace(/_/g, '-');
+      if (Intl.NumberFormat.supportedLocalesOf([naam]).length > 0)
+        return new Intl.NumberFormat(naam).resolvedOptions().locale;
+    } catch {
+      // not a language tag at all: try the next
+    }
+  }
+  return 'nl-NL';
+}

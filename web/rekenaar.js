@@ -29,5 +29,6 @@ export function maakRekenaar(module) {
     overname: (keuze) => JSON.parse(overname(keuze)),
     printen: metTekst('vs_printen', 4),
     lees: metTekst('vs_lees', 1),
+    schrijf: module.cwrap('vs_schrijf', 'string', ['number']),
   };
 }

@@ -1,13 +1,28 @@
 // The page: moves texts between the controls and the rules in the module,
 // and shows what comes back.
-import maakModule from './versleping-module.mjs';
 import { maakRekenaar } from './rekenaar.js';
-import { notatieVoor } from './notatie.js';
+import { kiesTaal, notatieVoor } from './notatie.js';
 import { kiesSectie } from './secties.js';
+import { VELDEN, bewaar, bewaard, link, uitLink } from './invoer.js';
 
 const $ = (id) => document.getElementById(id);
-const rekenaar = maakRekenaar(await maakModule());
-rekenaar.begin(notatieVoor(navigator.language));
+let rekenaar;
+
+// The module as WebAssembly, or as plain JavaScript where the browser has
+// none (an iPhone in Lockdown Mode, a browser without its JIT) or cannot
+// compile it.
+async function laadModule() {
+  if (typeof WebAssembly === 'object') {
+    try {
+      const { default: maakModule } = await import('./versleping-module.mjs');
+      return await maakModule();
+    } catch {
+      // on to the plain JavaScript
+    }
+  }
+  const { default: maakModule } = await import('./versleping-module-js.mjs');
+  return maakModule();
+}
 
 // --- lists ---
 
@@ -88,6 +103,7 @@ function neemOver(keuze) {
   kiesHoek($('cmbHoek2'), $('cmbDiameter2'), rekenaar.kiesHoek2);
   toon($('cmbDiameter2'), diameter);
   ['cmb1000', 'cmb500', 'cmb330', 'cmb200'].forEach((id, i) => toon($(id), aantallen[i]));
+  bewaar(invoer());
   return bereken2();
 }
 
@@ -102,32 +118,123 @@ async function zoekSecties() {
     await neemOver(keuze);
 }
 
+// --- the inputs, kept and sent ---
+
+const invoer = () => Object.fromEntries(
+  Object.entries(VELDEN).map(([naam, id]) => [naam, $(id).value]));
+
+// Puts back inputs as picks and typing would: a pick only where the list
+// offers it, field by field; then calculates what is complete, quietly.
+function herstel(terug) {
+  const kies = (naam, lijst) => {
+    const tekst = terug[naam];
+    if (tekst === undefined || lijst.disabled || ![...lijst.options].some((o) => o.value === tekst && !o.disabled))
+      return false;
+    lijst.value = tekst;
+    return true;
+  };
+  if (kies('hoek', $('cmbHoek')))
+    kiesHoek($('cmbHoek'), $('cmbDiameter'), rekenaar.kiesHoek);
+  kies('diameter', $('cmbDiameter'));
+  if (terug.versleping !== undefined)
+    $('txtHorVersleping').value = terug.versleping;
+  if (kies('hoek2', $('cmbHoek2')))
+    kiesHoek($('cmbHoek2'), $('cmbDiameter2'), rekenaar.kiesHoek2);
+  kies('diameter2', $('cmbDiameter2'));
+  for (const naam of ['n1000', 'n500', 'n330', 'n200'])
+    kies(naam, $(VELDEN[naam]));
+
+  const boven = rekenaar.bereken(...invoerBoven());
+  if (boven.soort === 'berekend')
+    toonUitkomst(boven.uitkomst);
+  if ($('cmbHoek2').value && $('cmbDiameter2').value) {
+    const onder = rekenaar.bereken2(...['cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330',
+      'cmb200'].map((id) => $(id).value));
+    if (onder.soort === 'berekend')
+      toonUitkomst(onder.uitkomst);
+  }
+}
+
+// The link to these inputs: shared where the device shares (a phone),
+// otherwise copied; either way in the address bar too.
+async function deel() {
+  const adres = link(invoer(), rekenaar.lees);
+  history.replaceState(null, '', adres);
+  const regel = $('lblGedeeld');
+  regel.textContent = '';
+  if (navigator.share && matchMedia('(pointer: coarse)').matches) {
+    try {
+      await navigator.share({ title: document.title, url: adres });
+      return;
+    } catch (fout) {
+      if (fout?.name === 'AbortError')
+        return;
+    }
+  }
+  try {
+    await navigator.clipboard.writeText(adres);
+    regel.textContent = 'De link is gekopieerd.';
+  } catch {
+    regel.textContent = 'Kopiëren lukte niet; de link staat in de adresbalk.';
+  }
+}
+
 // --- start ---
 
-const { hoeken, aantallen } = rekenaar.lijsten();
-vulKeuze($('cmbHoek'), hoeken);
-vulKeuze($('cmbHoek2'), hoeken);
-for (const id of ['cmb1000', 'cmb500', 'cmb330', 'cmb200']) {
-  $(id).replaceChildren(...aantallen.map(optie));
-  $(id).value = aantallen[0];
+function vulLijsten() {
+  const { hoeken, aantallen } = rekenaar.lijsten();
+  vulKeuze($('cmbHoek'), hoeken);
+  vulKeuze($('cmbHoek2'), hoeken);
+  for (const id of ['cmb1000', 'cmb500', 'cmb330', 'cmb200']) {
+    $(id).replaceChildren(...aantallen.map(optie));
+    $(id).value = aantallen[0];
+  }
 }
-$('cmbHoek').addEventListener('change',
-  () => kiesHoek($('cmbHoek'), $('cmbDiameter'), rekenaar.kiesHoek));
-$('cmbHoek2').addEventListener('change',
-  () => kiesHoek($('cmbHoek2'), $('cmbDiameter2'), rekenaar.kiesHoek2));
-$('cmdBereken').addEventListener('click', () => toonAfloop(rekenaar.bereken(...invoerBoven())));
-$('cmdZoekSecties').addEventListener('click', zoekSecties);
-$('cmdBereken2').addEventListener('click', bereken2);
-$('cmdPrinten').addEventListener('click', () => {
-  const melding = rekenaar.printen(...['txtLengte', 'txtHoogte', 'txtVerHor', 'txtVerVerticaal']
-    .map((id) => $(id).value));
-  if (melding)
-    toonMelding(melding);
-  else
-    window.print();
-});
-$('meldingOk').addEventListener('click', () => $('melding').close());
-document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
+
+function verbind() {
+  $('cmbHoek').addEventListener('change',
+    () => kiesHoek($('cmbHoek'), $('cmbDiameter'), rekenaar.kiesHoek));
+  $('cmbHoek2').addEventListener('change',
+    () => kiesHoek($('cmbHoek2'), $('cmbDiameter2'), rekenaar.kiesHoek2));
+  $('cmdBereken').addEventListener('click', () => toonAfloop(rekenaar.bereken(...invoerBoven())));
+  $('cmdZoekSecties').addEventListener('click', zoekSecties);
+  $('cmdBereken2').addEventListener('click', bereken2);
+  $('cmdPrinten').addEventListener('click', () => {
+    const melding = rekenaar.printen(...['txtLengte', 'txtHoogte', 'txtVerHor', 'txtVerVerticaal']
+      .map((id) => $(id).value));
+    if (melding)
+      toonMelding(melding);
+    else
+      window.print();
+  });
+  $('cmdDelen').addEventListener('click', deel);
+  $('meldingOk').addEventListener('click', () => $('melding').close());
+  for (const gebeurtenis of ['change', 'input'])
+    document.querySelector('main').addEventListener(gebeurtenis, () => bewaar(invoer()));
+}
+
+async function start() {
+  rekenaar = maakRekenaar(await laadModule());
+  const talen = navigator.languages?.length ? navigator.languages : [navigator.language];
+  rekenaar.begin(notatieVoor(kiesTaal(talen)));
+  vulLijsten();
+  verbind();
+  herstel(uitLink(location.href, rekenaar.schrijf) ?? bewaard());
+  bewaar(invoer());
+  for (const knop of document.querySelectorAll('main button'))
+    knop.disabled = false;
+  document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
+}
+
+try {
+  await start();
+} catch (fout) {
+  // Never a form that silently does nothing: the buttons stay off, and the
+  // page says so.
+  $('startFout').hidden = false;
+  document.body.dataset.klaar = 'nee';
+  throw fout;
+}
 
 // Every file is kept for use with no network. Each visit also asks whether
 // a new version was published; with no network that question just fails.

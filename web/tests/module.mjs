@@ -6,7 +6,13 @@ import { maakRekenaar } from '../rekenaar.js';
 export const site = process.env.VERSLEPING_SITE;
 export const gevallen = process.env.VERSLEPING_GEVALLEN;
 
-export async function laadRekenaar() {
+// The WebAssembly build, or with zonderWasm the plain JavaScript one that a
+// browser without WebAssembly gets.
+export async function laadRekenaar(zonderWasm = false) {
+  if (zonderWasm) {
+    const { default: maakModule } = await import(join(site, 'versleping-module-js.mjs'));
+    return maakRekenaar(await maakModule());
+  }
   const { default: maakModule } = await import(join(site, 'versleping-module.mjs'));
   const module = await maakModule({ wasmBinary: readFileSync(join(site, 'versleping-module.wasm')) });
   return maakRekenaar(module);

@@ -61,11 +61,41 @@ def rekengevallen(soorten, taal):
 
 
 class Bestanden(http.server.SimpleHTTPRequestHandler):
-    """The site's files, with the types a browser wants."""
+    """The site's files, with the types a browser wants. Under /zonder-wasm/
+    the same site for a browser without WebAssembly; under /kapot/ the site
+    without its module, as when it cannot be loaded at all."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.mjs': 'text/javascript', '.js': 'text/javascript',
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
+
+    def do_GET(self):
+        for voorvoegsel in ('/zonder-wasm/', '/kapot/'):
+            if self.path.startswith(voorvoegsel):
+                return self.variant(voorvoegsel, self.path[len(voorvoegsel):].split('?')[0])
+        return super().do_GET()
+
+    def variant(self, voorvoegsel, naam):
+        if voorvoegsel == '/kapot/' and naam.startswith('versleping-module'):
+            return self.send_error(404)
+        if naam == 'geen-wasm.js':
+            return self.stuur(b'delete globalThis.WebAssembly;\n', 'text/javascript')
+        if naam in ('', 'index.html'):
+            with open(os.path.join(SITE, 'index.html'), 'rb') as bron:
+                html = bron.read()
+            if voorvoegsel == '/zonder-wasm/':
+                html = html.replace(b'<script type="module"',
+                                    b'<script src="geen-wasm.js"></script>\n<script type="module"')
+            return self.stuur(html, 'text/html')
+        self.path = '/' + naam
+        return super().do_GET()
+
+    def stuur(self, inhoud, soort):
+        self.send_response(200)
+        self.send_header('Content-Type', soort)
+        self.send_header('Content-Length', str(len(inhoud)))
+        self.end_headers()
+        self.wfile.write(inhoud)
 
     def log_message(self, *args):
         pass
@@ -115,10 +145,10 @@ class Pagina(unittest.TestCase):
 
     # --- as a user ---
 
-    def open(self):
-        self.driver.get(self.server.adres)
+    def open(self, pad='', klaar='ja'):
+        self.driver.get(self.server.adres + pad)
         WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+            lambda d: d.execute_script('return document.body.dataset.klaar') == klaar)
 
     def el(self, id):
         return self.driver.find_element(By.ID, id)
@@ -486,6 +516,141 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.assertFalse(self.el('chkMinstens').get_property('checked'))
         self.assertEqual(self.el('txtBeschikbareHoogte').get_property('value'), '')
         self.assertEqual(len(self.rijen()), 2)
+
+
+class Starten(Pagina):
+    """The page starts wherever it can, and says so where it cannot."""
+
+    def knoppen(self):
+        return self.driver.execute_script(
+            'return [...document.querySelectorAll("main button")].map(k => [k.id, k.disabled])')
+
+    def bronnen(self):
+        return self.driver.execute_script(
+            'return performance.getEntriesByType("resource").map(b => b.name.split("/").pop())')
+
+    def test_deKnoppenWachtenOpDeRegels(self):
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as bron:
+            html = bron.read()
+        for knop in re.findall(r'<button id="(cmd\w+)"[^>]*>', html):
+            if knop in ('cmdBereken', 'cmdZoekSecties', 'cmdBereken2', 'cmdPrinten', 'cmdDelen'):
+                self.assertRegex(html, f'<button id="{knop}" type="button" disabled>')
+        self.assertEqual([k for k, uit in self.knoppen() if uit], [])
+        self.assertTrue(self.el('startFout').get_property('hidden'))
+        # With WebAssembly, the plain JavaScript build is never fetched.
+        self.assertNotIn('versleping-module-js.mjs', self.bronnen())
+
+    def test_zonderWebAssembly(self):
+        self.open('zonder-wasm/')
+        self.assertEqual(self.driver.execute_script('return typeof WebAssembly'), 'undefined')
+        self.assertIn('versleping-module-js.mjs', self.bronnen())
+        self.boven('45', '200', '1500,5')
+        self.assertEqual(self.uitkomstBoven(), ['1880', '1793', '146', '96'])
+        self.zoek('1000')
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['1037', '1329'])
+
+    def test_eenStartDieMisluktZegtHet(self):
+        self.open('kapot/', klaar='nee')
+        fout = self.el('startFout')
+        self.assertTrue(fout.is_displayed())
+        self.assertEqual(fout.get_attribute('role'), 'alert')
+        self.assertIn('Versleping kon in deze browser niet starten.', fout.text)
+        self.assertEqual([k for k, uit in self.knoppen() if not uit], [])
+
+
+class Bewaren(Pagina):
+    """The inputs survive a reload and a discarded tab; the results are
+    calculated anew."""
+
+    def test_herladenHoudtDeInvoer(self):
+        self.boven('45', '200', '1500,5')
+        self.kies('cmbHoek2', '30')
+        self.kies('cmbDiameter2', '150')
+        self.kies('cmb1000', '1')
+        self.kies('cmb200', '2')
+        self.druk('cmdBereken2')
+        ingevuld = self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'cmbHoek2',
+                                'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200')
+        uitkomst = self.uitkomstBoven() + self.waarden('txtVerHor', 'txtVerVerticaal')
+        self.open()
+        self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'cmbHoek2',
+                                      'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200'),
+                         ingevuld)
+        self.assertEqual(self.uitkomstBoven() + self.waarden('txtVerHor', 'txtVerVerticaal'),
+                         uitkomst)
+        self.assertTrue(self.el('cmbDiameter').is_enabled())
+        self.assertTrue(self.el('cmbDiameter2').is_enabled())
+        self.assertIsNone(self.melding())
+
+    def test_wastNietMeerPastVervaltPerVeld(self):
+        self.driver.execute_script(
+            'localStorage.setItem("versleping-invoer", JSON.stringify({hoek: "60", diameter: "200",'
+            ' versleping: "500", hoek2: "45", diameter2: "999", n1000: "3", n500: "11",'
+            ' n330: 7}))')
+        self.open()
+        self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'cmbHoek2',
+                                      'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330'),
+                         ['', '', '500', '45', '', '3', '0', '0'])
+        self.assertFalse(self.el('cmbDiameter').is_enabled())
+        self.assertTrue(self.el('cmbDiameter2').is_enabled())
+        self.assertEqual(self.uitkomstBoven(), ['', '', '', ''])
+        self.assertIsNone(self.melding())
+
+    def test_kapotteOpslagStoortNiet(self):
+        self.driver.execute_script('localStorage.setItem("versleping-invoer", "{niet: json")')
+        self.open()
+        self.boven('45', '200', '500')
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+
+
+class Delen(Pagina):
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
+            'origin': self.server.adres.rstrip('/'),
+            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+
+    def test_eenLinkOpentDezelfdeBerekening(self):
+        self.boven('45', '200', '1500,5')
+        self.kies('cmbHoek2', '15')
+        self.kies('cmbDiameter2', '125')
+        self.kies('cmb330', '1')
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        self.assertEqual(self.el('lblGedeeld').text, 'De link is gekopieerd.')
+        adres = self.driver.execute_async_script(
+            'navigator.clipboard.readText().then(arguments[0], e => arguments[0](String(e)))')
+        self.assertEqual(adres, self.driver.current_url)
+        self.assertIn('versleping=1500.5', adres)
+        # Opened elsewhere, in English: the same calculation, in its own format.
+        self.driver.execute_script('localStorage.clear()')
+        engels = browser('en-US')
+        try:
+            engels.get(adres)
+            WebDriverWait(engels, 20).until(
+                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+            waarden = engels.execute_script(
+                'return ["txtHorVersleping", "txtLengte", "txtHoogte", "cmbHoek2", "cmb330",'
+                ' "txtVerHor", "txtVerVerticaal"].map(id => document.getElementById(id).value)')
+        finally:
+            engels.quit()
+        self.assertEqual(waarden, ['1500.5', '1880', '1793', '15', '1', '121', '695'])
+
+    def test_eenBeschadigdeLinkLeestPerVeld(self):
+        self.open('?hoek=99&diameter=%3Cimg%20src%3Dx%3E&versleping=%3Cb%3Eabc%3C%2Fb%3E'
+                  '&hoek2=30&diameter2=150&n1000=11&n500=2')
+        self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'cmbHoek2',
+                                      'cmbDiameter2', 'cmb1000', 'cmb500'),
+                         ['', '', '<b>abc</b>', '30', '150', '0', '2'])
+        self.assertEqual(self.driver.execute_script('return document.querySelectorAll("img").length'),
+                         1)  # the sketch alone
+        self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['543', '1183'])
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.druk('cmdBereken')
+        self.assertEqual(self.melding(), ('Let op!', 'De lengte van de horizontale versleping '
+                                                     '"<b>abc</b>" is geen geldig getal.'))
 
 
 class Getallen(Pagina):

@@ -1,4 +1,5 @@
-// The shared tables against the WebAssembly module: the same outcomes as
+// The shared tables against the WebAssembly module, and against the plain
+// JavaScript build a browser without WebAssembly gets: the same outcomes as
 // the desktop, with numbers read in the symbols the browser's Intl reports.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -7,7 +8,7 @@ import { notatieVoor } from '../notatie.js';
 import { leesTabel } from './gevallen.mjs';
 import { browserTaal, gevallen, laadRekenaar } from './module.mjs';
 
-const rekenaar = await laadRekenaar();
+let rekenaar;
 
 // The lower calculation that leaves these bends behind, for a case's state.
 const bochtenVan = { '121/71': ['30', '150'], '146/96': ['45', '200'], '162/112': ['45', '300'],
@@ -63,27 +64,33 @@ function gekozen(soort, [, , , alleHoeken, hoogte, minstens, rij]) {
   return bestelling ? ['bestellen', ...bestelling.lijst, 'plan', bestelling.plan] : [`no row ${rij}`];
 }
 
-test('the calculator cases come out as on the desktop', () => {
-  for (const { regel, velden } of leesTabel(join(gevallen, 'rekenen.txt'))) {
-    const [soort, taal, toestand, ...rest] = velden;
-    const pijl = rest.indexOf('=>');
-    rekenaar.begin(notatieVoor(browserTaal(taal)));
-    zetToestand(toestand);
-    assert.deepEqual(uitkomst(soort, rest.slice(0, pijl)), rest.slice(pijl + 1), `rekenen.txt:${regel}`);
-  }
-});
+for (const [bouw, zonderWasm] of [['WebAssembly', false], ['plain JavaScript', true]]) {
+  test(`${bouw}: the calculator cases come out as on the desktop`, async () => {
+    rekenaar = await laadRekenaar(zonderWasm);
+    for (const { regel, velden } of leesTabel(join(gevallen, 'rekenen.txt'))) {
+      const [soort, taal, toestand, ...rest] = velden;
+      const pijl = rest.indexOf('=>');
+      rekenaar.begin(notatieVoor(browserTaal(taal)));
+      zetToestand(toestand);
+      assert.deepEqual(uitkomst(soort, rest.slice(0, pijl)), rest.slice(pijl + 1),
+        `rekenen.txt:${regel}`);
+    }
+  });
 
-test('typed numbers read as on the desktop', () => {
-  for (const { regel, velden } of leesTabel(join(gevallen, 'getallen.txt'))) {
-    const [taal, tekst, verwacht] = velden;
-    if (taal === 'C')
-      continue; // Qt's own "C" locale; no browser language has it
-    rekenaar.begin(notatieVoor(browserTaal(taal)));
-    const gelezen = rekenaar.lees(tekst);
-    const bedoeld = verwacht === 'weigert' ? null : Number(verwacht);
-    assert.ok(Object.is(gelezen, bedoeld), `getallen.txt:${regel}: ${taal} "${tekst}" read ${gelezen}`);
-  }
-});
+  test(`${bouw}: typed numbers read as on the desktop`, async () => {
+    rekenaar = await laadRekenaar(zonderWasm);
+    for (const { regel, velden } of leesTabel(join(gevallen, 'getallen.txt'))) {
+      const [taal, tekst, verwacht] = velden;
+      if (taal === 'C')
+        continue; // Qt's own "C" locale; no browser language has it
+      rekenaar.begin(notatieVoor(browserTaal(taal)));
+      const gelezen = rekenaar.lees(tekst);
+      const bedoeld = verwacht === 'weigert' ? null : Number(verwacht);
+      assert.ok(Object.is(gelezen, bedoeld),
+        `getallen.txt:${regel}: ${taal} "${tekst}" read ${gelezen}`);
+    }
+  });
+}
 
 test('the browser reports the symbols the desktop reads with', () => {
   const verwacht = {
