@@ -106,8 +106,9 @@ web-serve: web
 	@echo "Serving $(SITE)/ on http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
 	/usr/bin/python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(SITE)
 
-# The shared tables against the module under Node, then the page in
-# headless Chromium (served by the test itself on 127.0.0.1).
+# The shared tables against both builds of the module under Node, the core
+# of the page's tests in Firefox and WebKit, then the page in headless
+# Chromium (each served by the test itself on 127.0.0.1).
 test-web: web deps-test
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	VERSLEPING_SITE=$(CURDIR)/$(SITE) VERSLEPING_GEVALLEN=$(CURDIR)/tests/gevallen \

@@ -43,6 +43,11 @@ web_test=(
   "${web[@]}"
   # the page in a real browser, driven through its driver
   chromium chromium-driver python3-selenium
+  # and in the other two engines: Firefox (driven over WebDriver BiDi by
+  # puppeteer-core from npm) and WebKit (its WebDriver and MiniBrowser,
+  # under Xvfb, in a Dutch or English locale the test makes from the C
+  # library's locale sources)
+  firefox-esr webkit2gtk-driver locales
 )
 
 case $doel in

@@ -1,0 +1,165 @@
+// Firefox and WebKit, driven as a user drives them, behind one small face:
+// open, kies (pick from a list), typ, druk (click), toets (keys) and js (a
+// function run in the page). Each browser is started by the test and
+// stopped by it.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { once } from 'node:events';
+import { setTimeout as wacht } from 'node:timers/promises';
+import puppeteer from 'puppeteer-core';
+
+const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// "nl-NL" as glibc names its locale.
+const locale = (taal) => `${taal.replace('-', '_')}.UTF-8`;
+
+async function tot(voorwaarde, wat, ms = 20000) {
+  const einde = Date.now() + ms;
+  for (;;) {
+    const uitkomst = await voorwaarde();
+    if (uitkomst)
+      return uitkomst;
+    if (Date.now() > einde)
+      throw new Error(`waited ${ms} ms for ${wat}`);
+    await wacht(50);
+  }
+}
+
+// Waits until the page has started, or has said it cannot ("ja" or "nee").
+async function wachtOpStart(browser, klaar) {
+  await tot(async () => (await browser.js(() => document.body.dataset.klaar ?? '')) === klaar,
+    `the page to start (${klaar})`);
+}
+
+// --- Firefox, over WebDriver BiDi ---
+
+export async function firefox(taal) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+    extraPrefsFirefox: { 'intl.accept_languages': taal, 'intl.locale.requested': taal },
+  });
+  const pagina = await browser.newPage();
+  await pagina.setViewport({ width: 1100, height: 900 });
+  const ik = {
+    naam: 'Firefox',
+    async open(adres, klaar = 'ja') {
+      await pagina.goto(adres);
+      await wachtOpStart(ik, klaar);
+    },
+    kies: (id, tekst) => pagina.select(`#${id}`, tekst),
+    async typ(id, tekst) {
+      await pagina.click(`#${id}`, { count: 3 });
+      await pagina.keyboard.press('End');
+      await pagina.keyboard.down('Shift');
+      await pagina.keyboard.press('Home');
+      await pagina.keyboard.up('Shift');
+      await pagina.keyboard.press('Backspace');
+      await pagina.keyboard.type(tekst);
+    },
+    druk: (id) => pagina.click(`#${id}`),
+    async toets(...toetsen) {
+      for (const toets of toetsen) {
+        if (toets.startsWith('Shift+')) {
+          await pagina.keyboard.down('Shift');
+          await pagina.keyboard.press(toets.slice(6));
+          await pagina.keyboard.up('Shift');
+        } else {
+          await pagina.keyboard.press(toets);
+        }
+      }
+    },
+    js: (functie, ...args) => pagina.evaluate(functie, ...args),
+    sluit: () => browser.close(),
+  };
+  return ik;
+}
+
+// --- WebKit: its WebDriver and MiniBrowser under a private Xvfb ---
+
+const TOETSEN = { Enter: '\uE007', ArrowDown: '\uE015', ArrowUp: '\uE013', Tab: '\uE004',
+  Escape: '\uE00C', Shift: '\uE008', ' ': ' ' };
+
+async function xvfb() {
+  const proces = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x900x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const [regel] = await once(proces.stdout, 'data');
+  return { proces, scherm: `:${regel.toString().trim()}` };
+}
+
+async function vrijePoort() {
+  const { createServer } = await import('node:net');
+  const server = createServer();
+  await new Promise((klaar) => server.listen(0, '127.0.0.1', klaar));
+  const { port } = server.address();
+  await new Promise((klaar) => server.close(klaar));
+  return port;
+}
+
+export async function webkit(taal) {
+  // WebKit takes its language from the C library's locale, which must
+  // exist; made here, in a folder of the test's own.
+  const locales = mkdtempSync(join(tmpdir(), 'versleping-locale-'));
+  execFileSync('localedef', ['-i', taal.replace('-', '_'), '-f', 'UTF-8', join(locales, locale(taal))]);
+  const { proces: scherm, scherm: display } = await xvfb();
+  const poort = await vrijePoort();
+  const driver = spawn('WebKitWebDriver', [`--port=${poort}`], {
+    stdio: 'ignore',
+    env: { ...process.env, DISPLAY: display, LOCPATH: locales, LANG: locale(taal), LC_ALL: locale(taal) },
+  });
+  const basis = `http://127.0.0.1:${poort}`;
+  const vraag = async (methode, pad, lijf) => {
+    const antwoord = await fetch(basis + pad, {
+      method: methode, headers: { 'Content-Type': 'application/json' },
+      body: lijf === undefined ? undefined : JSON.stringify(lijf),
+    });
+    const { value } = await antwoord.json();
+    if (!antwoord.ok)
+      throw new Error(`WebDriver ${methode} ${pad}: ${value?.error} ${value?.message}`);
+    return value;
+  };
+  const sessie = await tot(() => vraag('POST', '/session', { capabilities: { alwaysMatch: {
+    'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
+  } } }).catch(() => null), 'WebKit to start');
+  const s = `/session/${sessie.sessionId}`;
+  const element = async (css) =>
+    Object.values(await vraag('POST', `${s}/element`, { using: 'css selector', value: css }))[0];
+  const ik = {
+    naam: 'WebKit',
+    async open(adres, klaar = 'ja') {
+      await vraag('POST', `${s}/url`, { url: adres });
+      await wachtOpStart(ik, klaar);
+    },
+    async kies(id, tekst) {
+      await vraag('POST', `${s}/element/${await element(`#${id} option[value="${tekst}"]`)}/click`, {});
+    },
+    async typ(id, tekst) {
+      const veld = await element(`#${id}`);
+      await vraag('POST', `${s}/element/${veld}/clear`, {});
+      await vraag('POST', `${s}/element/${veld}/value`, { text: tekst });
+    },
+    druk: async (id) => vraag('POST', `${s}/element/${await element(`#${id}`)}/click`, {}),
+    async toets(...toetsen) {
+      const acties = [];
+      for (const toets of toetsen) {
+        const [met, naam] = toets.startsWith('Shift+') ? [TOETSEN.Shift, toets.slice(6)] : [null, toets];
+        const code = TOETSEN[naam] ?? naam;
+        if (met)
+          acties.push({ type: 'keyDown', value: met });
+        acties.push({ type: 'keyDown', value: code }, { type: 'keyUp', value: code });
+        if (met)
+          acties.push({ type: 'keyUp', value: met });
+      }
+      await vraag('POST', `${s}/actions`, { actions: [{ type: 'key', id: 'toetsen', actions: acties }] });
+    },
+    js: (functie, ...args) => vraag('POST', `${s}/execute/sync`,
+      { script: `return (${functie}).apply(null, arguments);`, args }),
+    async sluit() {
+      await vraag('DELETE', s).catch(() => {});
+      driver.kill();
+      scherm.kill();
+      rmSync(locales, { recursive: true, force: true });
+    },
+  };
+  return ik;
+}
