@@ -34,6 +34,9 @@ bench: build web deps-test
 	./$(BUILD_DIR)/bench/zoekmeting
 	@echo
 	/usr/bin/python3 bench/paginameting.py $(SITE) $(RUNS)
+	@echo
+	cd web/tests && npm ci --no-audit --no-fund --silent
+	node bench/motorenmeting.mjs $(SITE) $(RUNS)
 
 test: deps-test
 	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package test-web

@@ -224,6 +224,7 @@ async function start() {
   for (const knop of document.querySelectorAll('main button'))
     knop.disabled = false;
   document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
+  performance.mark('versleping-klaar'); // for make bench
 }
 
 try {

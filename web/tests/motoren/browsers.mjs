@@ -1,4 +1,5 @@
-// Firefox and WebKit, driven as a user drives them, behind one small face:
+// Firefox and WebKit, driven as a user drives them, behind one small face
+// (and Chromium, with only what the benchmark needs):
 // open, kies (pick from a list), typ, druk (click), toets (keys) and js (a
 // function run in the page). Each browser is started by the test and
 // stopped by it.
@@ -43,6 +44,7 @@ export async function firefox(taal) {
   await pagina.setViewport({ width: 1100, height: 900 });
   const ik = {
     naam: 'Firefox',
+    ga: (adres) => pagina.goto(adres),
     async open(adres, klaar = 'ja') {
       await pagina.goto(adres);
       await wachtOpStart(ik, klaar);
@@ -126,6 +128,7 @@ export async function webkit(taal) {
     Object.values(await vraag('POST', `${s}/element`, { using: 'css selector', value: css }))[0];
   const ik = {
     naam: 'WebKit',
+    ga: (adres) => vraag('POST', `${s}/url`, { url: adres }),
     async open(adres, klaar = 'ja') {
       await vraag('POST', `${s}/url`, { url: adres });
       await wachtOpStart(ik, klaar);
@@ -162,4 +165,22 @@ export async function webkit(taal) {
     },
   };
   return ik;
+}
+
+// --- Chromium, for measuring beside the other two ---
+
+export async function chromium(taal) {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true,
+    args: ['--no-sandbox', '--disable-gpu', `--lang=${taal}`, '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const pagina = await browser.newPage();
+  return {
+    naam: 'Chromium',
+    browser,
+    ga: (adres) => pagina.goto(adres),
+    js: (functie, ...args) => pagina.evaluate(functie, ...args),
+    sluit: () => browser.close(),
+  };
 }

@@ -40,14 +40,21 @@ async function antwoord(site, pad) {
   return { soort: SOORTEN[extname(bestand)] ?? 'application/octet-stream', inhoud };
 }
 
-export async function startServer(site) {
+const LEEG = '<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>leeg</title></html>';
+
+// meten: for the benchmark, every visit a first one (no HTTP cache, no
+// service worker), and an empty page at /leeg.html to compare with.
+export async function startServer(site, { meten = false } = {}) {
   const server = createServer(async (vraag, reactie) => {
-    const gevonden = await antwoord(site, new URL(vraag.url, 'http://x').pathname);
+    const pad = new URL(vraag.url, 'http://x').pathname;
+    const gevonden = meten && pad === '/leeg.html' ? { soort: SOORTEN['.html'], inhoud: LEEG }
+      : meten && pad.endsWith('/sw.js') ? null : await antwoord(site, pad);
     if (!gevonden) {
       reactie.writeHead(404).end();
       return;
     }
-    reactie.writeHead(200, { 'Content-Type': gevonden.soort, 'Cache-Control': 'no-cache' });
+    reactie.writeHead(200, { 'Content-Type': gevonden.soort,
+      'Cache-Control': meten ? 'no-store' : 'no-cache' });
     reactie.end(gevonden.inhoud);
   });
   await new Promise((klaar) => server.listen(0, '127.0.0.1', klaar));
