@@ -537,8 +537,11 @@ class Starten(Pagina):
                 self.assertRegex(html, f'<button id="{knop}" type="button" disabled>')
         self.assertEqual([k for k, uit in self.knoppen() if uit], [])
         self.assertTrue(self.el('startFout').get_property('hidden'))
-        # With WebAssembly, the plain JavaScript build is never fetched.
+        # With WebAssembly, the plain JavaScript build is never fetched; the
+        # service worker keeps it all the same, for a visit without.
         self.assertNotIn('versleping-module-js.mjs', self.bronnen())
+        with open(os.path.join(SITE, 'sw.js'), encoding='utf-8') as werker:
+            self.assertIn("'./versleping-module-js.mjs'", werker.read())
 
     def test_zonderWebAssembly(self):
         self.open('zonder-wasm/')
