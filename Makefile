@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps deps-test deps-package deps-web web web-serve test-web configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package test-package format format-check clean
+.PHONY: deps deps-test deps-package deps-web web web-dist web-serve test-web configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package test-package format format-check clean
 
 # What each purpose needs, and no more: `make run` never pulls in the tools
 # of the tests or of packaging.
@@ -28,7 +28,7 @@ run: build
 
 # Start-up beside a bare Qt window (RUNS sets the number of runs of each),
 # then the section search, then the web page beside an empty page.
-bench: build web deps-test
+bench: build web-dist deps-test
 	./$(BUILD_DIR)/bench/startmeting $(RUNS)
 	@echo
 	./$(BUILD_DIR)/bench/zoekmeting
@@ -37,6 +37,8 @@ bench: build web deps-test
 	@echo
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	node bench/motorenmeting.mjs $(SITE) $(RUNS)
+	@echo
+	/usr/bin/python3 bench/draadmeting.py $(WEB_DIR)/versleping-web-$(VERSIE).tar.gz
 
 test: deps-test
 	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package test-web
@@ -104,6 +106,11 @@ web: deps-web
 	cmake --build $(WEB_DIR)
 	@echo "The site is in $(SITE)/"
 
+# The site as release archives in $(WEB_DIR)/, with the project's version.
+VERSIE := $(shell sed -n 's/^project.Versleping VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+web-dist: web
+	bash scripts/web-dist.sh $(SITE) $(WEB_DIR) $(VERSIE)
+
 PORT ?= 8080
 web-serve: web
 	@echo "Serving $(SITE)/ on http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
@@ -111,12 +118,14 @@ web-serve: web
 
 # The shared tables against both builds of the module under Node, the core
 # of the page's tests in Firefox and WebKit, then the page in headless
-# Chromium (each served by the test itself on 127.0.0.1).
-test-web: web deps-test
+# Chromium (each served by the test itself on 127.0.0.1), and last the
+# release archive served by real nginx with the shipped configuration.
+test-web: web-dist deps-test
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	VERSLEPING_SITE=$(CURDIR)/$(SITE) VERSLEPING_GEVALLEN=$(CURDIR)/tests/gevallen \
 		node --test web/tests/
 	/usr/bin/python3 web/tests/pagina_test.py $(SITE) web/tests/node_modules/axe-core/axe.min.js tests/gevallen
+	/usr/bin/python3 web/tests/nginx_test.py $(WEB_DIR)/versleping-web-$(VERSIE).tar.gz
 
 format-check: deps-test
 	clang-format --dry-run --Werror $(SOURCES)

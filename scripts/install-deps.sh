@@ -36,8 +36,9 @@ test=(
   clang libclang-rt-14-dev
 )
 web=(
-  # the maths and rules as WebAssembly, and Python to serve the page here
-  cmake ninja-build emscripten python3
+  # the maths and rules as WebAssembly, Python to serve the page here, and
+  # zip for the release archive
+  cmake ninja-build emscripten python3 zip
 )
 web_test=(
   "${web[@]}"
@@ -48,6 +49,8 @@ web_test=(
   # under Xvfb, in a Dutch or English locale the test makes from the C
   # library's locale sources)
   firefox-esr webkit2gtk-driver locales
+  # the site served by real nginx, with brotli
+  nginx libnginx-mod-http-brotli-filter
 )
 
 case $doel in

@@ -18,9 +18,8 @@ import threading
 import time
 import unittest
 
-from selenium import webdriver
+from chromium import browser, nieuwe_versie_genomen, open_pagina, wacht_op_werker
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
@@ -116,21 +115,6 @@ class Server:
         self.httpd.server_close()
 
 
-def browser(taal):
-    opties = webdriver.ChromeOptions()
-    opties.binary_location = '/usr/bin/chromium'
-    for vlag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
-                 '--no-first-run', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--window-size=1100,900',
-                 f'--lang={taal}', f'--user-data-dir={tempfile.mkdtemp(prefix="versleping-")}'):
-        opties.add_argument(vlag)
-    opties.add_experimental_option('prefs', {'intl.accept_languages': taal})
-    driver = webdriver.Chrome(service=ChromeService('/usr/bin/chromedriver'),
-                              options=opties)
-    driver.execute_cdp_cmd('Emulation.setLocaleOverride', {'locale': taal})
-    return driver
-
-
 class Pagina(unittest.TestCase):
     taal = 'nl-NL'
 
@@ -146,9 +130,7 @@ class Pagina(unittest.TestCase):
     # --- as a user ---
 
     def open(self, pad='', klaar='ja'):
-        self.driver.get(self.server.adres + pad)
-        WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script('return document.body.dataset.klaar') == klaar)
+        open_pagina(self.driver, self.server.adres + pad, klaar)
 
     def el(self, id):
         return self.driver.find_element(By.ID, id)
@@ -190,11 +172,7 @@ class Pagina(unittest.TestCase):
         return self.waarden('txtLengte', 'txtHoogte', 'txtA', 'txtB')
 
     def wachtOpWerker(self):
-        """Until the service worker, which takes every file on the first visit, runs the page."""
-        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
-            'return navigator.serviceWorker.controller !== null || '
-            '(navigator.serviceWorker.ready.then(() => location.reload()), false)'))
-        self.open()
+        wacht_op_werker(self.driver, self.server.adres)
 
     def actief(self):
         return self.driver.switch_to.active_element.get_attribute('id')
@@ -776,13 +754,8 @@ class NieuweVersie(Pagina):
         # This visit finds the new version and takes it in while the user
         # stays on the page; the next visit runs on it.
         self.open()
-        WebDriverWait(self.driver, 30, poll_frequency=0.25).until(lambda d: d.execute_async_script(
-            'const klaar = arguments[arguments.length - 1];'
-            'Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])'
-            '  .then(([r, namen]) => klaar(r.installing === null && r.waiting === null &&'
-            '    r.active !== null && r.active.state === "activated" &&'
-            '    namen.includes("versleping-nieuw")))'
-            '  .catch(() => klaar(false));'))
+        WebDriverWait(self.driver, 30, poll_frequency=0.25).until(
+            lambda d: nieuwe_versie_genomen(d, 'versleping-nieuw'))
         self.open()
         versie = self.driver.execute_script('return document.querySelector("main").dataset.versie')
         self.assertEqual(versie, 'nieuw')
