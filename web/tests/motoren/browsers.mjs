@@ -4,7 +4,7 @@
 // function run in the page). Each browser is started by the test and
 // stopped by it.
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { once } from 'node:events';
@@ -102,7 +102,14 @@ export async function webkit(taal) {
   // WebKit takes its language from the C library's locale, which must
   // exist; made here, in a folder of the test's own.
   const locales = mkdtempSync(join(tmpdir(), 'versleping-locale-'));
-  execFileSync('localedef', ['-i', taal.replace('-', '_'), '-f', 'UTF-8', join(locales, locale(taal))]);
+  // localedef ends with status 1 on mere warnings; what counts is the locale it wrote.
+  const doel = join(locales, locale(taal));
+  try {
+    execFileSync('localedef', ['-c', '-i', taal.replace('-', '_'), '-f', 'UTF-8', doel], { stdio: 'ignore' });
+  } catch (fout) {
+    if (!existsSync(join(doel, 'LC_NUMERIC')))
+      throw fout;
+  }
   const { proces: scherm, scherm: display } = await xvfb();
   const poort = await vrijePoort();
   const driver = spawn('WebKitWebDriver', [`--port=${poort}`], {
