@@ -42,6 +42,21 @@ double hoogteUit(Bochtmaat bocht, double cosinus, double t)
     return nearest(bocht.A + (bocht.A + cosinus * t));
 }
 
+// What sections of this length between the bends give; nothing when a
+// result is too large to be shown exactly.
+std::optional<Verschuiving> verschuivingUitLengte(Bochtmaat bocht, double sinus, double cosinus,
+                                                  double lengte)
+{
+    const double t = middenlijn(bocht, lengte);
+    if (!toonbaar(t))
+        return std::nullopt;
+    const double verticaal = hoogteUit(bocht, cosinus, t);
+    const double horizontaal = nearest(sinus * t);
+    if (!toonbaar(verticaal) || !toonbaar(horizontaal))
+        return std::nullopt;
+    return Verschuiving{horizontaal, verticaal};
+}
+
 // For each number of sections, the combination within the limits that comes
 // closest; the first of equally close ones stays.
 using Besten = std::optional<Sectiekeuze>[meesteSecties + 1];
@@ -94,14 +109,7 @@ Sectietabel::Sectietabel()
 std::optional<Verschuiving> verschuivingUitSecties(Bochtmaat bocht, double sinus, double cosinus,
                                                    const Sectieaantallen &aantallen)
 {
-    const double t = middenlijn(bocht, sectielengte(aantallen));
-    if (!toonbaar(t))
-        return std::nullopt;
-    const double verticaal = hoogteUit(bocht, cosinus, t);
-    const double horizontaal = nearest(sinus * t);
-    if (!toonbaar(verticaal) || !toonbaar(horizontaal))
-        return std::nullopt;
-    return Verschuiving{horizontaal, verticaal};
+    return verschuivingUitLengte(bocht, sinus, cosinus, sectielengte(aantallen));
 }
 
 std::vector<Sectiekeuze> zoekSecties(const Sectietabel &tabel, double hoek, Bochtmaat bocht,
@@ -136,9 +144,7 @@ Bereik verschuivingsbereik(double hoek, Bochtmaat bocht)
     Bereik bereik{oneindig, -oneindig};
     const Sectietabel tabel;
     for (const Sectietabel::Regel &regel : tabel.regels()) {
-        const Sectieaantallen aantallen{double(regel.n1000), double(regel.n500), double(regel.n330),
-                                        double(regel.n200)};
-        if (const auto v = verschuivingUitSecties(bocht, sinus, cosinus, aantallen)) {
+        if (const auto v = verschuivingUitLengte(bocht, sinus, cosinus, regel.lengte)) {
             bereik.kleinste = std::min(bereik.kleinste, v->horizontaal);
             bereik.grootste = std::max(bereik.grootste, v->horizontaal);
         }
