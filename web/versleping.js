@@ -88,10 +88,11 @@ function toonAfloop(afloop) {
 }
 
 const invoerBoven = () => [$('cmbHoek').value, $('cmbDiameter').value, $('txtHorVersleping').value];
+const invoerOnder = () => ['cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200']
+  .map((id) => $(id).value);
 
 function bereken2() {
-  return toonAfloop(rekenaar.bereken2(...['cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500',
-    'cmb330', 'cmb200'].map((id) => $(id).value)));
+  return toonAfloop(rekenaar.bereken2(...invoerOnder()));
 }
 
 // --- Zoek secties ---
@@ -144,15 +145,10 @@ function herstel(terug) {
   for (const naam of ['n1000', 'n500', 'n330', 'n200'])
     kies(naam, $(VELDEN[naam]));
 
-  const boven = rekenaar.bereken(...invoerBoven());
-  if (boven.soort === 'berekend')
-    toonUitkomst(boven.uitkomst);
-  if ($('cmbHoek2').value && $('cmbDiameter2').value) {
-    const onder = rekenaar.bereken2(...['cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330',
-      'cmb200'].map((id) => $(id).value));
-    if (onder.soort === 'berekend')
-      toonUitkomst(onder.uitkomst);
-  }
+  // A calculation the rules refuse changes nothing; no message on a start.
+  for (const afloop of [rekenaar.bereken(...invoerBoven()), rekenaar.bereken2(...invoerOnder())])
+    if (afloop.soort === 'berekend')
+      toonUitkomst(afloop.uitkomst);
 }
 
 // The link to these inputs: shared where the device shares (a phone),

@@ -47,3 +47,16 @@ def nieuwe_versie_genomen(driver, versie):
         '    r.active !== null && r.active.state === "activated" &&'
         '    namen.includes(arguments[0])))'
         '  .catch(() => klaar(false));', versie)
+
+
+def sta_klembord_toe(driver, adres):
+    """Lets the page at adres write to the clipboard, and the test read it."""
+    driver.execute_cdp_cmd('Browser.grantPermissions', {
+        'origin': adres.rstrip('/'),
+        'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+
+
+def klembord(driver):
+    """What the clipboard holds, or why it could not be read."""
+    return driver.execute_async_script(
+        'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))')

@@ -18,7 +18,8 @@ import threading
 import time
 import unittest
 
-from chromium import browser, nieuwe_versie_genomen, open_pagina, wacht_op_werker
+from chromium import (browser, klembord, nieuwe_versie_genomen, open_pagina,
+                      sta_klembord_toe, wacht_op_werker)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -353,8 +354,7 @@ class Keuze(MetKeuze):
         return [li.text for li in self.el('lstBestellen').find_elements(By.TAG_NAME, 'li')]
 
     def klembord(self):
-        return self.driver.execute_async_script(
-            'navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))')
+        return klembord(self.driver)
 
     def kopieer(self):
         self.druk('cmdKopieren')
@@ -364,9 +364,7 @@ class Keuze(MetKeuze):
 
     def setUp(self):
         super().setUp()
-        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
-            'origin': self.server.adres.rstrip('/'),
-            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        sta_klembord_toe(self.driver, self.server.adres)
 
 
 # What the page's diameter lists offer: a diameter typed in on the desktop
@@ -588,9 +586,7 @@ class Bewaren(Pagina):
 class Delen(Pagina):
     def setUp(self):
         super().setUp()
-        self.driver.execute_cdp_cmd('Browser.grantPermissions', {
-            'origin': self.server.adres.rstrip('/'),
-            'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+        sta_klembord_toe(self.driver, self.server.adres)
 
     def test_eenLinkOpentDezelfdeBerekening(self):
         self.boven('45', '200', '1500,5')
@@ -600,8 +596,7 @@ class Delen(Pagina):
         self.druk('cmdDelen')
         WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
         self.assertEqual(self.el('lblGedeeld').text, 'De link is gekopieerd.')
-        adres = self.driver.execute_async_script(
-            'navigator.clipboard.readText().then(arguments[0], e => arguments[0](String(e)))')
+        adres = klembord(self.driver)
         self.assertEqual(adres, self.driver.current_url)
         self.assertIn('versleping=1500.5', adres)
         # Opened elsewhere, in English: the same calculation, in its own format.
