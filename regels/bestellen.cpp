@@ -11,10 +11,15 @@ namespace {
 
 const std::string maal = " \u00d7 ";
 
+// Every part is sold per diameter, so every line names it.
+std::string diameter(const Zoekvraag &vraag, const Getallen &getallen)
+{
+    return " \u00d8" + getallen.schrijf(vraag.diameter);
+}
+
 std::string bocht(const Zoekvraag &vraag, const Sectiekeuze &keuze, const Getallen &getallen)
 {
-    return "bocht " + getallen.schrijf(keuze.hoek) + "\u00b0 \u00d8" +
-           getallen.schrijf(vraag.diameter);
+    return "bocht " + getallen.schrijf(keuze.hoek) + "\u00b0" + diameter(vraag, getallen);
 }
 
 } // namespace
@@ -27,7 +32,8 @@ std::vector<std::string> bestellijst(const Zoekvraag &vraag, const Sectiekeuze &
         {keuze.n1000, "1000"}, {keuze.n500, "500"}, {keuze.n330, "330"}, {keuze.n200, "200"}};
     for (const auto &[aantal, lengte] : secties)
         if (aantal > 0)
-            lijst.push_back(tekst(aantal) + maal + "sectie " + lengte + " mm");
+            lijst.push_back(tekst(aantal) + maal + "sectie " + lengte + " mm" +
+                            diameter(vraag, getallen));
     return lijst;
 }
 

@@ -10,7 +10,7 @@
 namespace regels {
 
 // One line a part: the two bends, then each section length used, longest
-// first ("2 × bocht 45° Ø200", "1 × sectie 1000 mm").
+// first, each with the diameter ("2 × bocht 45° Ø200", "1 × sectie 1000 mm Ø200").
 std::vector<std::string> bestellijst(const Zoekvraag &vraag, const versleping::Sectiekeuze &keuze,
                                      const Getallen &getallen);
 

@@ -22,6 +22,10 @@ struct Afloop
     };
     Soort soort;
     Melding melding;
+    // The control the message is about, by its name on every front end
+    // ("txtHorVersleping"): the focus goes there, so that typing replaces
+    // what was refused. Empty when there is no message.
+    std::string veld;
 };
 
 // The texts of the upper calculator. The angle's text is only checked for
@@ -51,12 +55,13 @@ Afloop rekenOnder(versleping::Werkwaarden &w, const InvoerOnder &invoer, const G
 struct UitkomstBoven
 {
     std::string lengte, hoogte, a, b;
+    std::string uitleg; // why "e", shown beside them; empty with numbers
 };
 struct UitkomstOnder
 {
     std::string verHor, verVerticaal;
 };
-UitkomstBoven uitkomstBoven(const versleping::Werkwaarden &w);
+UitkomstBoven uitkomstBoven(const versleping::Werkwaarden &w, const Getallen &getallen);
 UitkomstOnder uitkomstOnder(const versleping::Werkwaarden &w);
 
 // An angle picked from the upper list: the upper calculation uses it until

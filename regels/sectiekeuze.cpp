@@ -99,13 +99,35 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
     tabel.opties = versleping::zoekSecties(hoeken, vraag.gewenst, grenzen);
 
     if (keuze.alleHoeken)
-        tabel.kolommen.push_back("Hoek");
+        tabel.kolommen.push_back(hoekTitel);
     tabel.kolommen.insert(tabel.kolommen.end(), kolomtitels().begin(), kolomtitels().end());
     for (const Sectiekeuze &optie : tabel.opties)
         tabel.rijen.push_back(cellen(optie, keuze.alleHoeken));
     if (tabel.opties.empty())
         tabel.geenOptie = waaromGeen(hoeken, vraag, grenzen, getallen);
     return tabel;
+}
+
+int rijNaWijziging(const Keuzetabel &tabel, const std::optional<Sectiekeuze> &vorige,
+                   const Zoekvraag &vraag)
+{
+    const auto &opties = tabel.opties;
+    const auto rijVan = [&](auto past) {
+        const auto gevonden = std::find_if(opties.begin(), opties.end(), past);
+        return gevonden == opties.end() ? -1 : int(gevonden - opties.begin());
+    };
+    if (vorige) {
+        const int zelfde = rijVan([&](const Sectiekeuze &o) {
+            return o.hoek == vorige->hoek && o.n1000 == vorige->n1000 && o.n500 == vorige->n500 &&
+                   o.n330 == vorige->n330 && o.n200 == vorige->n200;
+        });
+        if (zelfde >= 0)
+            return zelfde;
+    }
+    const int vanHoek = rijVan([&](const Sectiekeuze &o) { return o.hoek == vraag.hoek; });
+    if (vanHoek >= 0)
+        return vanHoek;
+    return opties.empty() ? -1 : 0;
 }
 
 } // namespace regels

@@ -3,6 +3,7 @@
 #include "invoergetallen.h"
 #include "zoeksecties.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,12 @@ struct Keuzetabel
 inline const std::string geenGeldigeHoogte = "Geen geldige hoogte";
 
 Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen);
+
+// The row to select once a change of the choices has made a new table, so
+// that the plan does not change behind the user's back: the row selected
+// before when it is still there, else the first row of the angle searched
+// for, else the first row; -1 when there is none.
+int rijNaWijziging(const Keuzetabel &tabel, const std::optional<versleping::Sectiekeuze> &vorige,
+                   const Zoekvraag &vraag);
 
 } // namespace regels

@@ -15,18 +15,22 @@ std::string afwijkingTekst(double afwijking)
 
 Zoekafloop zoekSecties(Werkwaarden &w, const InvoerBoven &invoer, const Getallen &getallen)
 {
-    Zoekafloop zoek{rekenBoven(w, invoer, getallen), {}, {}, {}, {}};
+    Zoekafloop zoek{rekenBoven(w, invoer, getallen), {}, {}, {}, {}, {}};
     switch (zoek.boven.soort) {
     case Afloop::Geweigerd:
         zoek.melding = zoek.boven.melding;
+        zoek.veld = zoek.boven.veld;
         return zoek;
     case Afloop::GeenRij:
+        // The angle comes from the list; the diameter may have been typed.
         zoek.melding = meldingVoor(versleping::Fout::GeenBochtMaten);
+        zoek.veld = "cmbDiameter";
         return zoek;
     case Afloop::Berekend:
         break;
     }
     const double gewenst = w.HorVersleping;
+    zoek.veld = "txtHorVersleping";
     if (gewenst < 0) {
         zoek.melding = verslepingNegatief();
         return zoek;
@@ -39,6 +43,7 @@ Zoekafloop zoekSecties(Werkwaarden &w, const InvoerBoven &invoer, const Getallen
             geenCombinatie(gewenst, versleping::verschuivingsbereik(hoek, bocht), getallen);
         return zoek;
     }
+    zoek.veld.clear();
     zoek.vraag = {hoek, w.Diameter, gewenst};
     zoek.gewenst = "Gewenste horizontale versleping: " + getallen.schrijf(gewenst) + " mm";
     return zoek;
@@ -46,8 +51,10 @@ Zoekafloop zoekSecties(Werkwaarden &w, const InvoerBoven &invoer, const Getallen
 
 const std::array<std::string, 8> &kolomtitels()
 {
-    static const std::array<std::string, 8> titels{"1000mm",  "500mm",      "330mm",     "200mm",
-                                                   "Secties", "Versleping", "Afwijking", "Hoogte"};
+    // Each with its unit, so that a narrow screen can put it under the name.
+    static const std::array<std::string, 8> titels{
+        "1000 mm", "500 mm",          "330 mm",         "200 mm",
+        "Secties", "Versleping (mm)", "Afwijking (mm)", "Hoogte (mm)"};
     return titels;
 }
 

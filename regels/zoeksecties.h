@@ -25,6 +25,7 @@ struct Zoekafloop
 {
     Afloop boven;                   // the upper calculation, shown as Bereken shows it
     std::optional<Melding> melding; // why there is nothing to choose from
+    std::string veld;               // the control the message is about
     std::string gewenst;            // the line above the choice
     std::vector<versleping::Sectiekeuze> opties;
     Zoekvraag vraag; // when there are options
@@ -36,6 +37,11 @@ Zoekafloop zoekSecties(versleping::Werkwaarden &w, const InvoerBoven &invoer,
 inline const std::string titelSecties = "Secties zoeken";
 // The column titles of the choice, and one option's cells under them.
 const std::array<std::string, 8> &kolomtitels();
+inline const std::string hoekTitel = "Hoek (\u00b0)";
+// What the columns mean, in one line under the table.
+inline const std::string kolomUitleg =
+    "Secties: aantal rechte secties. Afwijking: verkregen min gewenste versleping. "
+    "Hoogte: verticale versleping.";
 std::array<std::string, 8> rij(const versleping::Sectiekeuze &keuze);
 
 // "+10", "-5" or "0": which way an option misses, in whole millimetres.

@@ -125,24 +125,27 @@ void zetToestand(Werkwaarden &w, const std::string &toestand, const regels::Geta
     }
 }
 
-std::vector<std::string> melding(const regels::Melding &m)
+std::vector<std::string> melding(const regels::Melding &m, const std::string &veld)
 {
-    return {"melding", m.titel, m.tekst};
+    return {"melding", m.titel, m.tekst, veld};
 }
 
-std::vector<std::string> naAfloop(const regels::Afloop &afloop, const Werkwaarden &w, bool boven)
+std::vector<std::string> naAfloop(const regels::Afloop &afloop, const Werkwaarden &w, bool boven,
+                                  const regels::Getallen &getallen)
 {
     switch (afloop.soort) {
     case regels::Afloop::Geweigerd:
-        return melding(afloop.melding);
+        return melding(afloop.melding, afloop.veld);
     case regels::Afloop::GeenRij:
         return {"geen rij"};
     case regels::Afloop::Berekend:
         break;
     }
     if (boven) {
-        const auto u = regels::uitkomstBoven(w);
-        return {"uitkomst", u.lengte, u.hoogte, u.a, u.b};
+        const auto u = regels::uitkomstBoven(w, getallen);
+        if (u.uitleg.empty())
+            return {"uitkomst", u.lengte, u.hoogte, u.a, u.b};
+        return {"uitkomst", u.lengte, u.hoogte, u.a, u.b, "uitleg", u.uitleg};
     }
     const auto u = regels::uitkomstOnder(w);
     return {"uitkomst", u.verHor, u.verVerticaal};
@@ -159,7 +162,7 @@ std::string metSpaties(const std::vector<std::string> &cellen)
 std::vector<std::string> naZoeken(const regels::Zoekafloop &zoek)
 {
     if (zoek.melding)
-        return melding(*zoek.melding);
+        return melding(*zoek.melding, zoek.veld);
     std::vector<std::string> uit{"opties", zoek.gewenst};
     for (const auto &optie : zoek.opties) {
         const auto cellen = regels::rij(optie);
@@ -174,7 +177,7 @@ std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengev
                                   const regels::Getallen &getallen)
 {
     if (zoek.melding)
-        return melding(*zoek.melding);
+        return melding(*zoek.melding, zoek.veld);
     const auto &in = geval.invoer;
     const regels::Zoekkeuze keuze{in[3] == "ja", in[4], in[5] == "ja"};
     const regels::Keuzetabel tabel = regels::kiesSecties(zoek.vraag, keuze, getallen);
@@ -276,10 +279,12 @@ std::string speel(const Rekengeval &geval, const regels::Getallen &getallen)
     const auto &in = geval.invoer;
     std::vector<std::string> uitkomst;
     if (geval.soort == "boven" && in.size() == 3) {
-        uitkomst = naAfloop(regels::rekenBoven(w, {in[0], in[1], in[2]}, getallen), w, true);
+        uitkomst =
+            naAfloop(regels::rekenBoven(w, {in[0], in[1], in[2]}, getallen), w, true, getallen);
     } else if (geval.soort == "onder" && in.size() == 6) {
-        uitkomst = naAfloop(
-            regels::rekenOnder(w, {in[0], in[1], in[2], in[3], in[4], in[5]}, getallen), w, false);
+        uitkomst =
+            naAfloop(regels::rekenOnder(w, {in[0], in[1], in[2], in[3], in[4], in[5]}, getallen), w,
+                     false, getallen);
     } else if (geval.soort == "zoek" && in.size() == 3) {
         uitkomst = naZoeken(regels::zoekSecties(w, {in[0], in[1], in[2]}, getallen));
     } else if ((geval.soort == "kies" && in.size() == 6) ||

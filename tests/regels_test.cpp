@@ -1,13 +1,16 @@
 // The rules as every front end follows them, read with the plain number
 // reader: the shared tables, and what the lists offer.
+#include "getallen.h"
 #include "gevallen.h"
 #include "keuzelijsten.h"
 #include "rekenen.h"
+#include "sectiekeuze.h"
 #include "talen.h"
 #include "zoeksecties.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -108,4 +111,72 @@ TEST(Zoeksecties, OvernemenVultDeOndersteRekenaarInDeNotatieVanDeGebruiker)
     ASSERT_EQ(regels::rekenOnder(w, invoer, nl).soort, regels::Afloop::Berekend);
     EXPECT_EQ(w.VerHor, cellen[5]);
     EXPECT_EQ(w.VerVerticaal, cellen[7]);
+}
+
+namespace {
+
+bool zelfdeCombinatie(const versleping::Sectiekeuze &a, const versleping::Sectiekeuze &b)
+{
+    return a.hoek == b.hoek && a.n1000 == b.n1000 && a.n500 == b.n500 && a.n330 == b.n330 &&
+           a.n200 == b.n200;
+}
+
+// The choice after Zoek secties at 45° for Ø200 and 700 mm, where every
+// angle puts a 30° row first.
+struct Keuzevoorbeeld : ::testing::Test
+{
+    regels::NotatieGetallen nl = getallenVoor("nl_NL");
+    regels::Zoekvraag vraag{45, 200, 700};
+    regels::Keuzetabel tabel(bool alleHoeken, const std::string &hoogte = {})
+    {
+        return regels::kiesSecties(vraag, {alleHoeken, hoogte, false}, nl);
+    }
+};
+
+} // namespace
+
+TEST_F(Keuzevoorbeeld, ElkeGekozenRijBlijftGekozenAlsAlleHoekenAangaat)
+{
+    const auto een = tabel(false);
+    const auto alle = tabel(true);
+    ASSERT_GT(alle.opties.size(), een.opties.size());
+    for (const auto &optie : een.opties) {
+        const int rij = regels::rijNaWijziging(alle, optie, vraag);
+        ASSERT_GE(rij, 0);
+        EXPECT_TRUE(zelfdeCombinatie(alle.opties[std::size_t(rij)], optie)) << rij;
+    }
+}
+
+TEST_F(Keuzevoorbeeld, ZonderDeGekozenRijDeEersteVanDeGekozenHoek)
+{
+    const auto alle = tabel(true);
+    const auto een = tabel(false);
+    // A row of another angle, gone once Alle hoeken is off.
+    const auto ander = std::find_if(alle.opties.begin(), alle.opties.end(),
+                                    [](const auto &o) { return o.hoek != 45; });
+    ASSERT_NE(ander, alle.opties.end());
+    EXPECT_EQ(regels::rijNaWijziging(een, *ander, vraag), 0);
+
+    // Nothing chosen before, every angle: the first row at 45°, not the first row.
+    const int eerste = regels::rijNaWijziging(alle, std::nullopt, vraag);
+    ASSERT_GE(eerste, 0);
+    EXPECT_EQ(alle.opties[std::size_t(eerste)].hoek, 45);
+    EXPECT_NE(alle.opties.front().hoek, 45);
+    for (int i = 0; i < eerste; ++i)
+        EXPECT_NE(alle.opties[std::size_t(i)].hoek, 45) << i;
+}
+
+TEST(RijNaWijziging, ZonderRijVanDeGekozenHoekDeEersteEnZonderRijenGeen)
+{
+    const auto optie = [](double hoek, int n1000) {
+        return versleping::Sectiekeuze{n1000, 0, 0, 0, {0, 0}, 0, hoek};
+    };
+    regels::Keuzetabel tabel;
+    tabel.opties = {optie(30, 1), optie(15, 1), optie(30, 2)};
+    const regels::Zoekvraag vraag{45, 200, 1000};
+    EXPECT_EQ(regels::rijNaWijziging(tabel, optie(45, 1), vraag), 0);
+    EXPECT_EQ(regels::rijNaWijziging(tabel, optie(30, 2), vraag), 2);
+    EXPECT_EQ(regels::rijNaWijziging(tabel, optie(15, 2), vraag), 0);
+    EXPECT_EQ(regels::rijNaWijziging(tabel, std::nullopt, {15, 200, 1000}), 1);
+    EXPECT_EQ(regels::rijNaWijziging(regels::Keuzetabel{}, optie(30, 1), vraag), -1);
 }

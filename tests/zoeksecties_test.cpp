@@ -146,8 +146,8 @@ class ZoekSectiesTest : public MetVenster
                         }),
                         {});
         QCOMPARE(gevraagd, QStringLiteral("Gewenste horizontale versleping: 1500 mm"));
-        QCOMPARE(titels, QStringList({"1000mm", "500mm", "330mm", "200mm", "Secties", "Versleping",
-                                      "Afwijking", "Hoogte"}));
+        QCOMPARE(titels, QStringList({"1000 mm", "500 mm", "330 mm", "200 mm", "Secties",
+                                      "Versleping (mm)", "Afwijking (mm)", "Hoogte (mm)"}));
         const QList<QStringList> verwacht{
             {"2", "0", "0", "0", "2", "1510", "+10", "1802"},
             {"0", "2", "3", "1", "6", "1495", "-5", "1787"},
@@ -249,19 +249,19 @@ class ZoekSectiesTest : public MetVenster
                         }),
                         {});
         QVERIFY(hoogteOngeldigGezien);
-        QCOMPARE(titels.first(), QStringLiteral("Hoek"));
+        QCOMPARE(titels.first(), QStringLiteral("Hoek (°)"));
         QCOMPARE(rijen, QStringList({"45/2/1037", "30/4/1005", "45/4/1011", "30/6/1002",
                                      "45/6/1007", "30/7/1000", "45/8/1003"}));
-        QCOMPARE(onderdelen,
-                 QStringList({"2 × bocht 30° Ø200", "1 × sectie 1000 mm", "1 × sectie 500 mm",
-                              "1 × sectie 330 mm", "1 × sectie 200 mm"}));
+        QCOMPARE(onderdelen, QStringList({"2 × bocht 30° Ø200", "1 × sectie 1000 mm Ø200",
+                                          "1 × sectie 500 mm Ø200", "1 × sectie 330 mm Ø200",
+                                          "1 × sectie 200 mm Ø200"}));
         QCOMPARE(plan,
                  QStringLiteral("Hoek: 30°\nDiameter: 200 mm\n"
                                 "Gewenste horizontale versleping: 1000 mm\n"
                                 "Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\n"
                                 "Hoogte: 1983 mm\nBestellen:\n2 × bocht 30° Ø200\n"
-                                "1 × sectie 1000 mm\n1 × sectie 500 mm\n1 × sectie 330 mm\n"
-                                "1 × sectie 200 mm\n"));
+                                "1 × sectie 1000 mm Ø200\n1 × sectie 500 mm Ø200\n"
+                                "1 × sectie 330 mm Ø200\n1 × sectie 200 mm Ø200\n"));
         // The row's own angle, picked in the lower list as a user would.
         QCOMPARE(onder(), QStringList({"30", "200", "1", "1", "1", "1", "1005", "1983"}));
         QCOMPARE(control<QComboBox>(*venster, "cmbDiameter2")->count(), 9);

@@ -7,6 +7,7 @@
 #include "keuzelijsten.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
+#include "uitleg.h"
 #include "zoeksecties.h"
 
 #include <memory>
@@ -29,9 +30,11 @@ const char *geef(std::string tekst)
     return antwoord.c_str();
 }
 
-std::string melding(const regels::Melding &m)
+std::string melding(const regels::Melding &m, const std::string &veld = {})
 {
-    return json::object({{"titel", json::tekst(m.titel)}, {"tekst", json::tekst(m.tekst)}});
+    return json::object({{"titel", json::tekst(m.titel)},
+                         {"tekst", json::tekst(m.tekst)},
+                         {"veld", json::tekst(veld)}});
 }
 
 std::string soort(Afloop::Soort s)
@@ -49,13 +52,14 @@ std::string soort(Afloop::Soort s)
 
 std::string boven(const Afloop &afloop)
 {
-    const auto u = regels::uitkomstBoven(waarden);
+    const auto u = regels::uitkomstBoven(waarden, *getallen);
     return json::object({{"soort", soort(afloop.soort)},
-                         {"melding", melding(afloop.melding)},
+                         {"melding", melding(afloop.melding, afloop.veld)},
                          {"uitkomst", json::object({{"txtLengte", json::tekst(u.lengte)},
                                                     {"txtHoogte", json::tekst(u.hoogte)},
                                                     {"txtA", json::tekst(u.a)},
-                                                    {"txtB", json::tekst(u.b)}})}});
+                                                    {"txtB", json::tekst(u.b)}})},
+                         {"uitleg", json::tekst(u.uitleg)}});
 }
 
 std::string onder(const Afloop &afloop)
@@ -63,7 +67,7 @@ std::string onder(const Afloop &afloop)
     const auto u = regels::uitkomstOnder(waarden);
     return json::object(
         {{"soort", soort(afloop.soort)},
-         {"melding", melding(afloop.melding)},
+         {"melding", melding(afloop.melding, afloop.veld)},
          {"uitkomst", json::object({{"txtVerHor", json::tekst(u.verHor)},
                                     {"txtVerVerticaal", json::tekst(u.verVerticaal)}})}});
 }
@@ -103,6 +107,13 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
     waarden = {};
     vraag = {};
     opties.clear();
+}
+
+// The lines the page shows beside results and under the choice of sections.
+const char *vs_teksten()
+{
+    return geef(json::object({{"nietBijgewerkt", json::tekst(regels::nietBijgewerkt)},
+                              {"kolomUitleg", json::tekst(regels::kolomUitleg)}}));
 }
 
 // What the lists offer: {"hoeken": [...], "aantallen": [...]}.
@@ -157,7 +168,7 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
     const auto &titels = regels::kolomtitels();
     return geef(json::object(
         {{"boven", boven(zoek.boven)},
-         {"melding", zoek.melding ? melding(*zoek.melding) : "null"},
+         {"melding", zoek.melding ? melding(*zoek.melding, zoek.veld) : "null"},
          {"titel", json::tekst(regels::titelSecties)},
          {"gewenst", json::tekst(zoek.gewenst)},
          {"kolommen", json::lijst(std::vector<std::string>(titels.begin(), titels.end()))},
@@ -165,15 +176,20 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
 }
 
 // The choice of the last Zoek secties for the dialog's controls: its column
-// titles and rows, the line beside the height ("" while it reads) and the
-// line when nothing is left ("" while there are rows).
-const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens)
+// titles and rows, the row to select (-1 for none) given the one selected
+// before (-1 at the start), the line beside the height ("" while it reads)
+// and the line when nothing is left ("" while there are rows).
+const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, int vorige)
 {
     const regels::Keuzetabel tabel =
         regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
+    std::optional<versleping::Sectiekeuze> gekozen;
+    if (const versleping::Sectiekeuze *was = optie(vorige))
+        gekozen = *was;
     opties = tabel.opties;
     return geef(json::object(
         {{"kolommen", json::lijst(tabel.kolommen)},
+         {"rij", std::to_string(regels::rijNaWijziging(tabel, gekozen, vraag))},
          {"rijen", rijen(tabel.rijen)},
          {"hoogteOngeldig", json::tekst(tabel.hoogteOngeldig ? regels::geenGeldigeHoogte : "")},
          {"geenOptie", json::tekst(tabel.geenOptie)}}));

@@ -9,12 +9,13 @@ export function maakRekenaar(module) {
   const begin = module.cwrap('vs_begin', null,
     ['string', 'string', 'string', 'string', 'string', 'number', 'number', 'number', 'number']);
   const overname = module.cwrap('vs_overname', 'string', ['number']);
-  const kiesSecties = module.cwrap('vs_kies_secties', 'string', ['number', 'string', 'number']);
+  const kiesSecties = module.cwrap('vs_kies_secties', 'string', ['number', 'string', 'number', 'number']);
   const bestellen = module.cwrap('vs_bestellen', 'string', ['number']);
   return {
     // A fresh page, reading numbers in this format (see notatie.js).
     begin: (n) => begin(n.decimaal, n.groep, n.min, n.plus, n.exponent, n.nul,
       n.groepEerste, n.groepHoger, n.groepLaatste),
+    teksten: metTekst('vs_teksten', 0),
     lijsten: metTekst('vs_lijsten', 0),
     diameters: metTekst('vs_diameters', 1),
     kiesHoek: module.cwrap('vs_kies_hoek', null, ['string']),
@@ -22,9 +23,10 @@ export function maakRekenaar(module) {
     bereken: metTekst('vs_bereken', 3),
     bereken2: metTekst('vs_bereken2', 6),
     zoekSecties: metTekst('vs_zoek_secties', 3),
-    // The choice after zoekSecties, as the dialog's controls ask it.
-    kiesSecties: (alleHoeken, hoogte, minstens) =>
-      JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0)),
+    // The choice after zoekSecties, as the dialog's controls ask it, with
+    // the row selected before (-1 for none).
+    kiesSecties: (alleHoeken, hoogte, minstens, vorige = -1) =>
+      JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, vorige)),
     bestellen: (keuze) => JSON.parse(bestellen(keuze)),
     overname: (keuze) => JSON.parse(overname(keuze)),
     printen: metTekst('vs_printen', 4),

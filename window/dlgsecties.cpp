@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +45,8 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     : QDialog(venster), m_vraag(vraag), m_getallen(getallen)
 {
     setObjectName(QStringLiteral("dlgSecties"));
+    // A dialog is a window of its own and would take the toolkit's font.
+    setFont(venster->font());
     setWindowTitle(alsQString(regels::titelSecties));
     auto *gevraagd = genoemd("lblGewenst", new QLabel(gewenst, this));
 
@@ -59,8 +62,11 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     deelIn(gevraagd, knoppen);
+    maatNaarTabel();
     zoekOpnieuw();
     maatNaarBestellen();
+    // Its size from here on: what the choices change scrolls in the table.
+    setFixedSize(sizeHint());
     tblSecties->setFocus();
 }
 
@@ -74,6 +80,9 @@ void dlgSecties::maakKeuzes()
     lblHoogteOngeldig = regel(this, "lblHoogteOngeldig");
     lblHoogteOngeldig->setText(alsQString(regels::geenGeldigeHoogte));
     lblHoogteOngeldig->setWordWrap(false); // a short line beside the field
+    QSizePolicy plaats = lblHoogteOngeldig->sizePolicy();
+    plaats.setRetainSizeWhenHidden(true);
+    lblHoogteOngeldig->setSizePolicy(plaats);
     chkMinstens = genoemd("chkMinstens",
                           new QCheckBox(QStringLiteral("Minstens de gewenste versleping"), this));
     connect(chkAlleHoeken, &QCheckBox::toggled, this, &dlgSecties::zoekOpnieuw);
@@ -92,6 +101,13 @@ void dlgSecties::maakTabel()
     connect(tblSecties, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(tblSecties, &QTableWidget::currentCellChanged, this, &dlgSecties::toonBestellen);
     lblGeenOptie = regel(this, "lblGeenOptie");
+    lblGeenOptie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblGeenOptie->show();
+    m_tabelplaats = new QStackedWidget(this);
+    m_tabelplaats->addWidget(tblSecties);
+    m_tabelplaats->addWidget(lblGeenOptie);
+    lblKolomUitleg = genoemd("lblKolomUitleg", new QLabel(alsQString(regels::kolomUitleg), this));
+    lblKolomUitleg->setWordWrap(true);
 }
 
 void dlgSecties::maakBestellen()
@@ -103,6 +119,11 @@ void dlgSecties::maakBestellen()
     cmdKopieren->setAutoDefault(false);
     lblGekopieerd = regel(this, "lblGekopieerd");
     lblGekopieerd->setText(alsQString(regels::gekopieerd));
+    lblGekopieerd->setWordWrap(false);
+    // Its room is kept while it is hidden, so that nothing moves when it shows.
+    QSizePolicy plaats = lblGekopieerd->sizePolicy();
+    plaats.setRetainSizeWhenHidden(true);
+    lblGekopieerd->setSizePolicy(plaats);
     connect(cmdKopieren, &QPushButton::clicked, this, &dlgSecties::kopieer);
 }
 
@@ -128,18 +149,19 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     indeling->addWidget(chkAlleHoeken);
     indeling->addLayout(hoogte);
     indeling->addWidget(chkMinstens);
-    indeling->addWidget(tblSecties);
-    indeling->addWidget(lblGeenOptie);
+    indeling->addWidget(m_tabelplaats);
+    indeling->addWidget(lblKolomUitleg);
     indeling->addWidget(bestelLabel);
     indeling->addWidget(lstBestellen);
     indeling->addLayout(kopieren);
     indeling->addWidget(knoppen);
 }
 
-// The table follows every change of the choices, typing included; the first
-// row is selected, as when the dialog opens.
+// The table follows every change of the choices, typing included; the row
+// chosen stays chosen while it is there.
 void dlgSecties::zoekOpnieuw()
 {
+    const auto vorige = gekozen();
     m_tabel =
         regels::kiesSecties(m_vraag,
                             {chkAlleHoeken->isChecked(), alsTekst(txtBeschikbareHoogte->text()),
@@ -147,9 +169,20 @@ void dlgSecties::zoekOpnieuw()
                             m_getallen);
     lblHoogteOngeldig->setVisible(m_tabel.hoogteOngeldig);
     lblGeenOptie->setText(alsQString(m_tabel.geenOptie));
-    lblGeenOptie->setVisible(m_tabel.opties.empty());
-
+    m_tabelplaats->setCurrentWidget(m_tabel.opties.empty() ? static_cast<QWidget *>(lblGeenOptie)
+                                                           : tblSecties);
     QSignalBlocker stil(tblSecties);
+    vulTabel();
+    const int rij = regels::rijNaWijziging(m_tabel, vorige, m_vraag);
+    if (rij >= 0) {
+        tblSecties->setCurrentCell(rij, 0);
+        tblSecties->scrollToItem(tblSecties->item(rij, 0));
+    }
+    toonBestellen();
+}
+
+void dlgSecties::vulTabel()
+{
     tblSecties->clear();
     tblSecties->setColumnCount(int(m_tabel.kolommen.size()));
     tblSecties->setRowCount(int(m_tabel.rijen.size()));
@@ -164,10 +197,6 @@ void dlgSecties::zoekOpnieuw()
             tblSecties->setItem(rij, kolom, cel);
         }
     tblSecties->resizeColumnsToContents();
-    maatNaarTabel();
-    if (!m_tabel.rijen.empty())
-        tblSecties->setCurrentCell(0, 0);
-    toonBestellen();
 }
 
 void dlgSecties::toonBestellen()
@@ -192,19 +221,21 @@ void dlgSecties::kopieer()
     }
 }
 
-// Wide enough for every column, the angles' included when shown, and tall
-// enough for up to ten rows, so that the usual few show without scrolling or
-// empty space. It grows with the rows but never shrinks, so that the dialog
-// does not jump while a height is typed.
+// Sized once, when the dialog opens: wide enough for every column with the
+// angles' included, and tall enough for the rows of every angle up to ten,
+// so that ticking or typing never makes the dialog grow or jump.
 void dlgSecties::maatNaarTabel()
 {
-    m_rijenHoog = std::max(m_rijenHoog, std::clamp(int(m_tabel.rijen.size()), 1, 10));
-    tblSecties->setFixedHeight(tblSecties->horizontalHeader()->height() +
-                               m_rijenHoog * tblSecties->verticalHeader()->defaultSectionSize() +
-                               2 * tblSecties->frameWidth());
+    m_tabel = regels::kiesSecties(m_vraag, {true, {}, false}, m_getallen);
+    vulTabel();
+    const int rijen = std::clamp(int(m_tabel.rijen.size()), 3, 10);
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +
                                 2 * tblSecties->frameWidth() +
                                 tblSecties->verticalScrollBar()->sizeHint().width());
+    m_tabelplaats->setFixedHeight(tblSecties->horizontalHeader()->sizeHint().height() +
+                                  rijen * tblSecties->verticalHeader()->defaultSectionSize() +
+                                  2 * tblSecties->frameWidth());
+    m_tabel = {};
 }
 
 // The bends and four section lengths at most.

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QTableWidget;
 
 // The combinations of sections that give a wanted shift, one row each, to
@@ -38,13 +39,13 @@ class dlgSecties : public QDialog
     void zoekOpnieuw();
     void toonBestellen();
     void kopieer();
+    void vulTabel();
     void maatNaarTabel();
     void maatNaarBestellen();
 
     regels::Zoekvraag m_vraag;
     const regels::Getallen &m_getallen;
     regels::Keuzetabel m_tabel;
-    int m_rijenHoog = 0; // the rows the table has room for
 
     QCheckBox *chkAlleHoeken;
     QLineEdit *txtBeschikbareHoogte;
@@ -52,6 +53,8 @@ class dlgSecties : public QDialog
     QCheckBox *chkMinstens;
     QTableWidget *tblSecties;
     QLabel *lblGeenOptie;
+    QStackedWidget *m_tabelplaats; // the table, or in its place why there is none
+    QLabel *lblKolomUitleg;
     QListWidget *lstBestellen;
     QPushButton *cmdKopieren;
     QLabel *lblGekopieerd;

@@ -6,6 +6,7 @@
 #include "printen.h"
 #include "toegankelijkheid.h"
 #include "ui_frmzolt.h"
+#include "verouderd.h"
 #include "zoeksecties.h"
 
 #include <QImageReader>
@@ -60,6 +61,18 @@ void frmZolt::richtIn()
     ui->Label17->setFont(noot);
     ui->Label9->setFont(noot);
     noemNaarLabels(*this);
+
+    m_verouderdBoven = new Verouderd(ui->lblNietBijgewerkt,
+                                     {ui->txtLengte, ui->txtHoogte, ui->txtA, ui->txtB}, this);
+    m_verouderdBoven->volg(ui->cmbHoek);
+    m_verouderdBoven->volg(ui->cmbDiameter);
+    m_verouderdBoven->volg(ui->txtHorVersleping);
+    m_verouderdOnder =
+        new Verouderd(ui->lblNietBijgewerkt2, {ui->txtVerHor, ui->txtVerVerticaal}, this);
+    for (Keuzelijst *lijst :
+         {ui->cmbHoek2, ui->cmbDiameter2, ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
+        m_verouderdOnder->volg(lijst);
+    ui->lblUitleg->hide();
 }
 
 void frmZolt::verbind()
@@ -68,6 +81,7 @@ void frmZolt::verbind()
     connect(ui->cmbHoek2, &Keuzelijst::gekozen, this, &frmZolt::cmbHoek2_Click);
     connect(ui->cmbDiameter2, &Keuzelijst::gekozen, this, &frmZolt::cmbDiameter2_Click);
     connect(ui->cmdBereken, &QPushButton::clicked, this, &frmZolt::cmdBereken_Click);
+    connect(ui->txtHorVersleping, &QLineEdit::returnPressed, ui->cmdBereken, &QPushButton::click);
     connect(ui->cmdZoekSecties, &QPushButton::clicked, this, &frmZolt::cmdZoekSecties_Click);
     connect(ui->cmdBereken2, &QPushButton::clicked, this, &frmZolt::cmdBereken2_Click);
     connect(ui->cmdPrinten, &QPushButton::clicked, this, &frmZolt::cmdPrinten_Click);
@@ -132,7 +146,7 @@ void frmZolt::cmdBereken_Click()
 {
     const regels::Afloop afloop = regels::rekenBoven(m_waarden, invoerBoven(), m_getallen);
     if (afloop.soort == regels::Afloop::Geweigerd)
-        toonMelding(this, afloop.melding);
+        toonMelding(this, afloop.melding, afloop.veld);
     else if (afloop.soort == regels::Afloop::Berekend)
         toonBoven();
 }
@@ -143,7 +157,7 @@ void frmZolt::cmdZoekSecties_Click()
     if (zoek.boven.soort == regels::Afloop::Berekend)
         toonBoven();
     if (zoek.melding)
-        return toonMelding(this, *zoek.melding);
+        return toonMelding(this, *zoek.melding, zoek.veld);
     dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.vraag, m_getallen);
     if (keuze.exec() == QDialog::Accepted)
         if (const auto gekozen = keuze.gekozen())
@@ -173,7 +187,7 @@ void frmZolt::cmdBereken2_Click()
          alsTekst(ui->cmb330->currentText()), alsTekst(ui->cmb200->currentText())},
         m_getallen);
     if (afloop.soort == regels::Afloop::Geweigerd)
-        toonMelding(this, afloop.melding);
+        toonMelding(this, afloop.melding, afloop.veld);
     else if (afloop.soort == regels::Afloop::Berekend)
         toonOnder();
 }
@@ -229,11 +243,14 @@ void frmZolt::cmdAfsluiten_Click()
 
 void frmZolt::toonBoven()
 {
-    const regels::UitkomstBoven uitkomst = regels::uitkomstBoven(m_waarden);
+    const regels::UitkomstBoven uitkomst = regels::uitkomstBoven(m_waarden, m_getallen);
     ui->txtLengte->setText(alsQString(uitkomst.lengte));
     ui->txtHoogte->setText(alsQString(uitkomst.hoogte));
     ui->txtA->setText(alsQString(uitkomst.a));
     ui->txtB->setText(alsQString(uitkomst.b));
+    ui->lblUitleg->setText(alsQString(uitkomst.uitleg));
+    ui->lblUitleg->setVisible(!uitkomst.uitleg.empty());
+    m_verouderdBoven->bijgewerkt(ui->lblUitleg->text());
 }
 
 void frmZolt::toonOnder()
@@ -241,4 +258,5 @@ void frmZolt::toonOnder()
     const regels::UitkomstOnder uitkomst = regels::uitkomstOnder(m_waarden);
     ui->txtVerHor->setText(alsQString(uitkomst.verHor));
     ui->txtVerVerticaal->setText(alsQString(uitkomst.verVerticaal));
+    m_verouderdOnder->bijgewerkt();
 }

@@ -15,6 +15,7 @@ namespace Ui {
 class frmZolt;
 }
 class Keuzelijst;
+class Verouderd;
 
 // The one window: the upper calculator (shift -> length between the bends),
 // the lower one (sections -> shift), the sketch, and printing.
@@ -51,6 +52,8 @@ class frmZolt : public QWidget
     void toonOnder();
 
     std::unique_ptr<Ui::frmZolt> ui;
+    Verouderd *m_verouderdBoven = nullptr;
+    Verouderd *m_verouderdOnder = nullptr;
     versleping::Werkwaarden m_waarden;
     SysteemGetallen m_getallen;
 };

@@ -29,13 +29,13 @@ function zetToestand(toestand) {
   }
 }
 
-const melding = (m) => ['melding', m.titel, m.tekst];
+const melding = (m) => ['melding', m.titel, m.tekst, m.veld];
 
-// A calculation's outcome as the table writes it: its results, "geen rij"
-// or the message.
+// A calculation's outcome as the table writes it: its results (with the line
+// that explains an "e"), "geen rij" or the message.
 function afloop(a, uitkomst) {
   if (a.soort === 'berekend')
-    return ['uitkomst', ...uitkomst(a.uitkomst)];
+    return ['uitkomst', ...uitkomst(a.uitkomst), ...(a.uitleg ? ['uitleg', a.uitleg] : [])];
   return a.soort === 'geenrij' ? ['geen rij'] : melding(a.melding);
 }
 
