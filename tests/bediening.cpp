@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +101,7 @@ template Keuzelijst *control<Keuzelijst>(frmZolt &, const char *);
 template QLineEdit *control<QLineEdit>(frmZolt &, const char *);
 template QPushButton *control<QPushButton>(frmZolt &, const char *);
 template QWidget *control<QWidget>(frmZolt &, const char *);
+template QLabel *control<QLabel>(frmZolt &, const char *);
 
 void kies(QComboBox *lijst, const QString &entry)
 {

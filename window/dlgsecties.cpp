@@ -99,7 +99,10 @@ void dlgSecties::maakTabel()
     tblSecties->setSelectionMode(QAbstractItemView::SingleSelection);
     tblSecties->setAccessibleName(QStringLiteral("Combinaties van secties"));
     connect(tblSecties, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
-    connect(tblSecties, &QTableWidget::currentCellChanged, this, &dlgSecties::toonBestellen);
+    connect(tblSecties, &QTableWidget::currentCellChanged, this, [this] {
+        m_keuze = gekozen();
+        toonBestellen();
+    });
     lblGeenOptie = regel(this, "lblGeenOptie");
     lblGeenOptie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblGeenOptie->show();
@@ -158,10 +161,10 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
 }
 
 // The table follows every change of the choices, typing included; the row
-// chosen stays chosen while it is there.
+// the user chose comes back whenever it is there, even after a height typed
+// digit by digit left it out for a moment.
 void dlgSecties::zoekOpnieuw()
 {
-    const auto vorige = gekozen();
     m_tabel =
         regels::kiesSecties(m_vraag,
                             {chkAlleHoeken->isChecked(), alsTekst(txtBeschikbareHoogte->text()),
@@ -173,7 +176,7 @@ void dlgSecties::zoekOpnieuw()
                                                            : tblSecties);
     QSignalBlocker stil(tblSecties);
     vulTabel();
-    const int rij = regels::rijNaWijziging(m_tabel, vorige, m_vraag);
+    const int rij = regels::rijNaWijziging(m_tabel, m_keuze, m_vraag);
     if (rij >= 0) {
         tblSecties->setCurrentCell(rij, 0);
         tblSecties->scrollToItem(tblSecties->item(rij, 0));

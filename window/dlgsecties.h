@@ -46,6 +46,7 @@ class dlgSecties : public QDialog
     regels::Zoekvraag m_vraag;
     const regels::Getallen &m_getallen;
     regels::Keuzetabel m_tabel;
+    std::optional<versleping::Sectiekeuze> m_keuze; // the row the user last chose
 
     QCheckBox *chkAlleHoeken;
     QLineEdit *txtBeschikbareHoogte;

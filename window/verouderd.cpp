@@ -53,11 +53,10 @@ void Verouderd::toon()
     if (m_verouderd)
         beschrijving = m_regel->text() + (m_uitleg.isEmpty() ? QString() : ". " + m_uitleg);
     for (QLineEdit *uitkomst : m_uitkomsten) {
-        // Dimmed, as the line beside them says, in the colour of disabled text.
-        QPalette kleuren = uitkomst->palette();
-        kleuren.setColor(QPalette::Text,
-                         m_verouderd ? kleuren.color(QPalette::Disabled, QPalette::Text)
-                                     : uitkomst->parentWidget()->palette().color(QPalette::Text));
+        // Dimmed, as the line beside them says: grey, yet still readable.
+        QPalette kleuren = uitkomst->parentWidget()->palette();
+        if (m_verouderd)
+            kleuren.setColor(QPalette::Text, QColor(0x76, 0x76, 0x76));
         uitkomst->setPalette(kleuren);
         uitkomst->setAccessibleDescription(beschrijving);
     }
