@@ -20,13 +20,12 @@ bool geeftLengte(double versleping, double sinus, Bochtmaat bocht)
 double kleinsteVersleping(double hoek, Bochtmaat bocht)
 {
     const double sinus = std::sin(naarRadialen(hoek));
-    // One millimetre of shift adds at most 1 / sin 15° < 4 mm of length, so
-    // this start lies below the answer and the walk up is a few steps.
+    // This start gives a length of at most A + B - 1 before the bends are
+    // taken off, so it still shows "e"; one millimetre of shift adds at most
+    // 1 / sin 15° < 4 mm of length, so the walk up is a few steps.
     double versleping = std::floor((bocht.A + bocht.B - 1) * sinus);
     while (!geeftLengte(versleping, sinus, bocht))
         ++versleping;
-    while (versleping > 0 && geeftLengte(versleping - 1, sinus, bocht))
-        --versleping;
     return versleping;
 }
 

@@ -279,6 +279,9 @@ class OverzichtTest : public MetVenster
             [&](dlgSecties *dialoog) {
                 QCOMPARE(dialoog->font(), venster->font());
                 const QSize maat = dialoog->size();
+                // Nor can the user drag it to another size.
+                QCOMPARE(dialoog->minimumSize(), maat);
+                QCOMPARE(dialoog->maximumSize(), maat);
                 netjes(dialoog, "bij het openen");
                 auto *hoogte = dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte");
                 auto *alle = dialoog->findChild<QCheckBox *>("chkAlleHoeken");

@@ -20,9 +20,10 @@ namespace {
 versleping::Werkwaarden waarden;
 std::unique_ptr<regels::Getallen> getallen =
     std::make_unique<regels::NotatieGetallen>(regels::Getalnotatie{});
-regels::Zoekvraag vraag;                     // of the last Zoek secties
-std::vector<versleping::Sectiekeuze> opties; // the rows of its choice as last shown
-std::string antwoord;                        // what the last call gave, until the next
+regels::Zoekvraag vraag;                      // of the last Zoek secties
+std::vector<versleping::Sectiekeuze> opties;  // the rows of its choice as last shown
+std::optional<versleping::Sectiekeuze> keuze; // the row the user last chose in it
+std::string antwoord;                         // what the last call gave, until the next
 
 const char *geef(std::string tekst)
 {
@@ -109,11 +110,10 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
     opties.clear();
 }
 
-// The lines the page shows beside results and under the choice of sections.
+// The line the page shows beside results that no longer match their inputs.
 const char *vs_teksten()
 {
-    return geef(json::object({{"nietBijgewerkt", json::tekst(regels::nietBijgewerkt)},
-                              {"kolomUitleg", json::tekst(regels::kolomUitleg)}}));
+    return geef(json::object({{"nietBijgewerkt", json::tekst(regels::nietBijgewerkt)}}));
 }
 
 // What the lists offer: {"hoeken": [...], "aantallen": [...]}.
@@ -160,6 +160,7 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
         regels::zoekSecties(waarden, {hoek, diameter, afstand}, *getallen);
     vraag = zoek.vraag;
     opties = zoek.opties;
+    keuze.reset();
     std::vector<std::vector<std::string>> cellen;
     for (const auto &o : zoek.opties) {
         const auto rij = regels::rij(o);
@@ -171,25 +172,27 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
          {"melding", zoek.melding ? melding(*zoek.melding, zoek.veld) : "null"},
          {"titel", json::tekst(regels::titelSecties)},
          {"gewenst", json::tekst(zoek.gewenst)},
+         {"kolomUitleg", json::tekst(regels::kolomUitleg)},
          {"kolommen", json::lijst(std::vector<std::string>(titels.begin(), titels.end()))},
          {"rijen", rijen(cellen)}}));
 }
 
 // The choice of the last Zoek secties for the dialog's controls: its column
-// titles and rows, the row to select (-1 for none) given the one selected
-// before (-1 at the start), the line beside the height ("" while it reads)
-// and the line when nothing is left ("" while there are rows).
-const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, int vorige)
+// titles and rows, the row to select (-1 for none), the line beside the
+// height ("" while it reads) and the line when nothing is left ("" while
+// there are rows). gekozen is the row of the table before that the user
+// chose since, or -1: the row the user last chose is selected again
+// whenever it is there.
+const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, int gekozen)
 {
+    if (const versleping::Sectiekeuze *nieuw = optie(gekozen))
+        keuze = *nieuw;
     const regels::Keuzetabel tabel =
         regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
-    std::optional<versleping::Sectiekeuze> gekozen;
-    if (const versleping::Sectiekeuze *was = optie(vorige))
-        gekozen = *was;
     opties = tabel.opties;
     return geef(json::object(
         {{"kolommen", json::lijst(tabel.kolommen)},
-         {"rij", std::to_string(regels::rijNaWijziging(tabel, gekozen, vraag))},
+         {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
          {"rijen", rijen(tabel.rijen)},
          {"hoogteOngeldig", json::tekst(tabel.hoogteOngeldig ? regels::geenGeldigeHoogte : "")},
          {"geenOptie", json::tekst(tabel.geenOptie)}}));

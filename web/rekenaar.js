@@ -24,9 +24,9 @@ export function maakRekenaar(module) {
     bereken2: metTekst('vs_bereken2', 6),
     zoekSecties: metTekst('vs_zoek_secties', 3),
     // The choice after zoekSecties, as the dialog's controls ask it, with
-    // the row selected before (-1 for none).
-    kiesSecties: (alleHoeken, hoogte, minstens, vorige = -1) =>
-      JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, vorige)),
+    // the row of the table before that the user chose since (-1 for none).
+    kiesSecties: (alleHoeken, hoogte, minstens, gekozen = -1) =>
+      JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, gekozen)),
     bestellen: (keuze) => JSON.parse(bestellen(keuze)),
     overname: (keuze) => JSON.parse(overname(keuze)),
     printen: metTekst('vs_printen', 4),

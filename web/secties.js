@@ -9,10 +9,22 @@ function element(soort, tekst, eigenschappen = {}) {
   return Object.assign(nieuw, eigenschappen);
 }
 
+// A column title with its unit apart ("1000 mm", "Hoogte (mm)"), so that a
+// narrow screen can put the unit under the name.
+function kopcel(titel) {
+  const th = element('th', '', { scope: 'col' });
+  const spatie = titel.lastIndexOf(' ');
+  if (spatie < 0)
+    th.textContent = titel;
+  else
+    th.append(titel.slice(0, spatie), ' ', element('span', titel.slice(spatie + 1), { className: 'eenheid' }));
+  return th;
+}
+
 function vulTabel(kolommen, cellen) {
   const tabel = $('tblSecties');
   const kop = document.createElement('tr');
-  kop.append(...kolommen.map((titel) => element('th', titel, { scope: 'col' })));
+  kop.append(...kolommen.map(kopcel));
   tabel.tHead.replaceChildren(kop);
   const rijen = cellen.map((rij) => {
     const tr = document.createElement('tr');
@@ -36,11 +48,13 @@ export function kiesSectie(rekenaar, zoek) {
 
   $('titelSecties').textContent = zoek.titel;
   $('lblGewenst').textContent = zoek.gewenst;
+  $('lblKolomUitleg').textContent = zoek.kolomUitleg;
   $('chkAlleHoeken').checked = $('chkMinstens').checked = false;
   $('txtBeschikbareHoogte').value = '';
 
   let rijen = [];
   let gekozen = 0;
+  let doorGebruiker = false; // whether the user chose the row since the table was made
   let bestelling = null;
 
   const toonBestellen = () => {
@@ -49,21 +63,27 @@ export function kiesSectie(rekenaar, zoek) {
     $('lblGekopieerd').textContent = '';
     $('cmdOvernemen').disabled = $('cmdKopieren').disabled = !bestelling;
   };
-  const kies = (rij) => {
+  const toonKeuze = (rij) => {
     gekozen = Math.max(0, Math.min(rijen.length - 1, rij));
     rijen.forEach((r, i) => r.setAttribute('aria-selected', String(i === gekozen)));
     rijen[gekozen]?.scrollIntoView({ block: 'nearest' });
     toonBestellen();
   };
-  // The table follows every change of the choices, typing included.
+  const kies = (rij) => {
+    doorGebruiker = true;
+    toonKeuze(rij);
+  };
+  // The table follows every change of the choices, typing included; the
+  // rules say which row to select, so that the row chosen stays chosen.
   const zoekOpnieuw = () => {
     const keuze = rekenaar.kiesSecties($('chkAlleHoeken').checked,
-      $('txtBeschikbareHoogte').value, $('chkMinstens').checked);
+      $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1);
+    doorGebruiker = false;
     rijen = vulTabel(keuze.kolommen, keuze.rijen);
     $('lblHoogteOngeldig').textContent = keuze.hoogteOngeldig;
     $('lblGeenOptie').textContent = keuze.geenOptie;
     $('lblGeenOptie').hidden = !keuze.geenOptie;
-    kies(0);
+    toonKeuze(keuze.rij);
   };
   const kopieer = () => {
     const { plan, gekopieerd, nietGekopieerd } = bestelling;

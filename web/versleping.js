@@ -7,6 +7,7 @@ import { VELDEN, bewaar, bewaard, link, uitLink } from './invoer.js';
 
 const $ = (id) => document.getElementById(id);
 let rekenaar;
+let teksten;
 
 // The module as WebAssembly, or as plain JavaScript where the browser has
 // none (an iPhone in Lockdown Mode, a browser without its JIT) or cannot
@@ -57,14 +58,18 @@ function kiesHoek(hoekLijst, diameterLijst, kies) {
 
 // --- messages ---
 
-function toonMelding({ titel, tekst }) {
+// Once closed, the focus goes to the field the message is about (veld), its
+// text selected so that typing replaces it; otherwise back where it was.
+function toonMelding({ titel, tekst, veld }) {
   const venster = $('melding');
-  const terug = document.activeElement;
+  const terug = (veld && $(veld)) || document.activeElement;
   $('meldingTitel').textContent = titel;
   $('meldingTekst').textContent = tekst;
   return new Promise((klaar) => {
     venster.addEventListener('close', () => {
       terug?.focus();
+      if (terug instanceof HTMLInputElement)
+        terug.select();
       klaar();
     }, { once: true });
     venster.showModal();
@@ -74,16 +79,42 @@ function toonMelding({ titel, tekst }) {
 
 // --- the calculators ---
 
-function toonUitkomst(uitkomst) {
+// Each calculator's inputs, results and the line that marks its results as
+// no longer matching the inputs.
+const REKENAARS = {
+  boven: { invoer: ['cmbHoek', 'cmbDiameter', 'txtHorVersleping'], regel: 'lblNietBijgewerkt' },
+  onder: {
+    invoer: ['cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200'],
+    regel: 'lblNietBijgewerkt2',
+  },
+};
+
+function markeer(rekenhulp, verouderd) {
+  const { regel } = REKENAARS[rekenhulp];
+  $(regel).textContent = verouderd ? teksten.nietBijgewerkt : '';
+  $(regel).closest('section').classList.toggle('verouderd', verouderd);
+}
+
+// Only results on show can be out of date.
+function veranderd(rekenhulp) {
+  const uitkomsten = $(REKENAARS[rekenhulp].regel).closest('.uitkomsten').querySelectorAll('input');
+  if ([...uitkomsten].some((uitkomst) => uitkomst.value !== ''))
+    markeer(rekenhulp, true);
+}
+
+function toonUitkomst(uitkomst, uitleg) {
   for (const [id, tekst] of Object.entries(uitkomst))
     $(id).value = tekst;
+  if (uitleg !== undefined)
+    $('lblUitleg').textContent = uitleg;
+  markeer('txtLengte' in uitkomst ? 'boven' : 'onder', false);
 }
 
 function toonAfloop(afloop) {
   if (afloop.soort === 'geweigerd')
     return toonMelding(afloop.melding);
   if (afloop.soort === 'berekend')
-    toonUitkomst(afloop.uitkomst);
+    toonUitkomst(afloop.uitkomst, afloop.uitleg);
   return Promise.resolve();
 }
 
@@ -111,7 +142,7 @@ function neemOver(keuze) {
 async function zoekSecties() {
   const zoek = rekenaar.zoekSecties(...invoerBoven());
   if (zoek.boven.soort === 'berekend')
-    toonUitkomst(zoek.boven.uitkomst);
+    toonUitkomst(zoek.boven.uitkomst, zoek.boven.uitleg);
   if (zoek.melding)
     return toonMelding(zoek.melding);
   const keuze = await kiesSectie(rekenaar, zoek);
@@ -148,7 +179,14 @@ function herstel(terug) {
   // A calculation the rules refuse changes nothing; no message on a start.
   for (const afloop of [rekenaar.bereken(...invoerBoven()), rekenaar.bereken2(...invoerOnder())])
     if (afloop.soort === 'berekend')
-      toonUitkomst(afloop.uitkomst);
+      toonUitkomst(afloop.uitkomst, afloop.uitleg);
+}
+
+// An address that carries inputs follows them, so that a reload never puts
+// back a link's values over later work.
+function volgAdres() {
+  if (location.search)
+    history.replaceState(null, '', link(invoer(), rekenaar.lees));
 }
 
 // The link to these inputs: shared where the device shares (a phone),
@@ -193,6 +231,12 @@ function verbind() {
   $('cmbHoek2').addEventListener('change',
     () => kiesHoek($('cmbHoek2'), $('cmbDiameter2'), rekenaar.kiesHoek2));
   $('cmdBereken').addEventListener('click', () => toonAfloop(rekenaar.bereken(...invoerBoven())));
+  $('txtHorVersleping').addEventListener('keydown', (toets) => {
+    if (toets.key !== 'Enter' || toets.isComposing)
+      return;
+    toets.preventDefault();
+    $('cmdBereken').click();
+  });
   $('cmdZoekSecties').addEventListener('click', zoekSecties);
   $('cmdBereken2').addEventListener('click', bereken2);
   $('cmdPrinten').addEventListener('click', () => {
@@ -205,33 +249,39 @@ function verbind() {
   });
   $('cmdDelen').addEventListener('click', deel);
   $('meldingOk').addEventListener('click', () => $('melding').close());
-  for (const gebeurtenis of ['change', 'input'])
-    document.querySelector('main').addEventListener(gebeurtenis, () => bewaar(invoer()));
+  for (const gebeurtenis of ['change', 'input']) {
+    document.querySelector('main').addEventListener(gebeurtenis, () => {
+      bewaar(invoer());
+      volgAdres();
+    });
+    for (const [rekenhulp, { invoer: ids }] of Object.entries(REKENAARS))
+      for (const id of ids)
+        $(id).addEventListener(gebeurtenis, () => veranderd(rekenhulp));
+  }
 }
 
 async function start() {
   rekenaar = maakRekenaar(await laadModule());
   const talen = navigator.languages?.length ? navigator.languages : [navigator.language];
   rekenaar.begin(notatieVoor(kiesTaal(talen)));
+  teksten = rekenaar.teksten();
   vulLijsten();
   verbind();
-  herstel(uitLink(location.href, rekenaar.schrijf) ?? bewaard());
+  const uitEenLink = uitLink(location.href, rekenaar.schrijf);
+  herstel(uitEenLink ?? bewaard());
   bewaar(invoer());
+  // A link is used once: from here on the inputs are kept as any others.
+  if (uitEenLink)
+    history.replaceState(null, '', location.pathname);
   for (const knop of document.querySelectorAll('main button'))
     knop.disabled = false;
   document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
   performance.mark('versleping-klaar'); // for make bench
 }
 
-try {
-  await start();
-} catch (fout) {
-  // Never a form that silently does nothing: the buttons stay off, and the
-  // page says so.
-  $('startFout').hidden = false;
-  document.body.dataset.klaar = 'nee';
-  throw fout;
-}
+// Never a form that silently does nothing: a start that fails rejects the
+// import in laden.js, which says so; the buttons stay off.
+await start();
 
 // Every file is kept for use with no network. Each visit also asks whether
 // a new version was published; with no network that question just fails.

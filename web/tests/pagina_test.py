@@ -63,7 +63,8 @@ def rekengevallen(soorten, taal):
 class Bestanden(http.server.SimpleHTTPRequestHandler):
     """The site's files, with the types a browser wants. Under /zonder-wasm/
     the same site for a browser without WebAssembly; under /kapot/ the site
-    without its module, as when it cannot be loaded at all."""
+    without its module, as when it cannot be loaded at all; under
+    /zonder/<name>,<name>/ the site without those files."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       '.mjs': 'text/javascript', '.js': 'text/javascript',
@@ -73,6 +74,11 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
         for voorvoegsel in ('/zonder-wasm/', '/kapot/'):
             if self.path.startswith(voorvoegsel):
                 return self.variant(voorvoegsel, self.path[len(voorvoegsel):].split('?')[0])
+        if self.path.startswith('/zonder/'):
+            ontbrekend, _, naam = self.path[len('/zonder/'):].split('?')[0].partition('/')
+            if naam in ontbrekend.split(','):
+                return self.send_error(404)
+            self.path = '/' + naam
         return super().do_GET()
 
     def variant(self, voorvoegsel, naam):
@@ -84,8 +90,8 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
             with open(os.path.join(SITE, 'index.html'), 'rb') as bron:
                 html = bron.read()
             if voorvoegsel == '/zonder-wasm/':
-                html = html.replace(b'<script type="module"',
-                                    b'<script src="geen-wasm.js"></script>\n<script type="module"')
+                html = html.replace(b'<script src="laden.js"',
+                                    b'<script src="geen-wasm.js"></script>\n<script src="laden.js"')
             return self.stuur(html, 'text/html')
         self.path = '/' + naam
         return super().do_GET()
@@ -224,10 +230,11 @@ class Rekenen(Pagina):
         # The lower calculator leaves the bends shown above as they were.
         self.assertEqual(self.waarden('txtA', 'txtB'), ['', ''])
 
-    def test_meldingenInVolgordeEnFocusTerug(self):
-        verwacht = [('', '', '', 'Hoek invoeren'), ('45', '', '', 'Diameter invoeren'),
-                    ('45', '200', '', 'Versleping invoeren')]
-        for hoek, diameter, afstand, tekst in verwacht:
+    def test_meldingenInVolgordeEnFocusNaarHetVeld(self):
+        verwacht = [('', '', '', 'Hoek invoeren', 'cmbHoek'),
+                    ('45', '', '', 'Diameter invoeren', 'cmbDiameter'),
+                    ('45', '200', '', 'Versleping invoeren', 'txtHorVersleping')]
+        for hoek, diameter, afstand, tekst, veld in verwacht:
             if hoek:
                 self.kies('cmbHoek', hoek)
             if diameter:
@@ -237,7 +244,7 @@ class Rekenen(Pagina):
             self.assertEqual(self.actief(), 'meldingOk')
             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
             self.assertIsNone(self.melding())
-            self.assertEqual(self.actief(), 'cmdBereken')
+            self.assertEqual(self.actief(), veld)
         self.assertEqual(self.uitkomstBoven(), ['', '', '', ''])
 
     def test_escapeSluitDeMelding(self):
@@ -245,7 +252,7 @@ class Rekenen(Pagina):
         self.assertEqual(self.melding(), ('Let op!', 'Hoek invoeren'))
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertIsNone(self.melding())
-        self.assertEqual(self.actief(), 'cmdBereken2')
+        self.assertEqual(self.actief(), 'cmbHoek2')
 
     def test_getypteInvoerIsPlatteTekst(self):
         self.boven('45', '200', '<b>45</b>')
@@ -292,8 +299,8 @@ class ZoekSecties(MetKeuze):
         self.assertTrue(self.el('dlgSecties').get_property('open'))
         self.assertEqual(self.el('lblGewenst').text, 'Gewenste horizontale versleping: 1000 mm')
         koppen = [th.text for th in self.el('tblSecties').find_elements(By.TAG_NAME, 'th')]
-        self.assertEqual(koppen, ['1000mm', '500mm', '330mm', '200mm', 'Secties', 'Versleping',
-                                  'Afwijking', 'Hoogte'])
+        self.assertEqual(koppen, ['1000 mm', '500 mm', '330 mm', '200 mm', 'Secties',
+                                  'Versleping (mm)', 'Afwijking (mm)', 'Hoogte (mm)'])
         self.assertEqual(self.rijen(), [['1', '0', '1', '0', '2', '1037', '+37', '1329'],
                                         ['0', '2', '1', '0', '3', '999', '-1', '1291']])
         self.assertEqual(self.gekozen(), ['true', 'false'])
@@ -438,7 +445,7 @@ class KeuzeMetHetToetsenbord(Keuze):
         toets(Keys.SPACE)
         self.assertTrue(self.el('chkAlleHoeken').get_property('checked'))
         koppen = [th.text for th in self.el('tblSecties').find_elements(By.TAG_NAME, 'th')]
-        self.assertEqual(koppen[0], 'Hoek')
+        self.assertEqual(koppen[0], 'Hoek (°)')
         self.assertEqual([(r[0], r[5], r[6]) for r in self.rijen()], [
             ('45', '2', '1037'), ('30', '4', '1005'), ('45', '4', '1011'), ('30', '6', '1002'),
             ('45', '6', '1007'), ('30', '7', '1000'), ('45', '8', '1003')])
@@ -446,9 +453,9 @@ class KeuzeMetHetToetsenbord(Keuze):
             toets(Keys.TAB)
         self.assertEqual(self.actief(), 'tblSecties')
         toets(Keys.ARROW_DOWN)
-        self.assertEqual(self.onderdelen(), ['2 × bocht 30° Ø200', '1 × sectie 1000 mm',
-                                             '1 × sectie 500 mm', '1 × sectie 330 mm',
-                                             '1 × sectie 200 mm'])
+        self.assertEqual(self.onderdelen(), ['2 × bocht 30° Ø200', '1 × sectie 1000 mm Ø200',
+                                             '1 × sectie 500 mm Ø200', '1 × sectie 330 mm Ø200',
+                                             '1 × sectie 200 mm Ø200'])
         toets(Keys.TAB)
         self.assertEqual(self.actief(), 'cmdKopieren')
         toets(Keys.ENTER)  # a focused button does its own work
@@ -457,8 +464,8 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.assertEqual(self.klembord(), (
             'Hoek: 30°\nDiameter: 200 mm\nGewenste horizontale versleping: 1000 mm\n'
             'Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\nHoogte: 1983 mm\n'
-            'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm\n1 × sectie 500 mm\n'
-            '1 × sectie 330 mm\n1 × sectie 200 mm\n'))
+            'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm Ø200\n1 × sectie 500 mm Ø200\n'
+            '1 × sectie 330 mm Ø200\n1 × sectie 200 mm Ø200\n'))
         terug()
         self.assertEqual(self.actief(), 'tblSecties')
         toets(Keys.ENTER)
@@ -492,6 +499,204 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.assertFalse(self.el('chkMinstens').get_property('checked'))
         self.assertEqual(self.el('txtBeschikbareHoogte').get_property('value'), '')
         self.assertEqual(len(self.rijen()), 2)
+
+
+class Overzicht(MetKeuze):
+    """Nothing on the page passes for what it is not: results marked once
+    their inputs change, an "e" explained, the focus where the fault is."""
+
+    def toets(self, *toetsen):
+        ActionChains(self.driver).send_keys(*toetsen).perform()
+
+    def verouderd(self, regel, uitkomst):
+        """The mark as shown, as told to a screen reader, and whether its
+        results look dimmed."""
+        return self.driver.execute_script(
+            'const [regel, uitkomst] = arguments;'
+            'const veld = document.getElementById(uitkomst);'
+            'const beschrijving = (veld.getAttribute("aria-describedby") || "").split(" ")'
+            '  .map(id => document.getElementById(id).textContent).join(" ").trim();'
+            'return [document.getElementById(regel).textContent, beschrijving,'
+            '        getComputedStyle(veld).fontStyle];', regel, uitkomst)
+
+    def test_enterInDeVerslepingRekent(self):
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', '500')
+        self.toets(Keys.ENTER)
+        self.assertIsNone(self.melding())
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+
+    def test_bovenVerouderdTotDeVolgendeBerekening(self):
+        niet = 'Niet bijgewerkt: druk op Bereken'
+        self.boven('45', '200', '500')
+        self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtLengte'), ['', '', 'normal'])
+        for wijzig in (lambda: self.kies('cmbDiameter', '250'),
+                       lambda: self.el('txtHorVersleping').send_keys('0'),
+                       lambda: self.kies('cmbHoek', '30')):
+            with self.subTest():
+                wijzig()
+                self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtA'), [niet, niet, 'italic'])
+                self.assertEqual(self.verouderd('lblNietBijgewerkt2', 'txtVerHor'),
+                                 ['', '', 'normal'])
+                self.boven('45', '200', '500')
+                self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtA'), ['', '', 'normal'])
+        # A refusal keeps the old results and the mark.
+        self.typ('txtHorVersleping', 'abc')
+        self.druk('cmdBereken')
+        self.el('meldingOk').click()
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+        self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtHoogte')[0], niet)
+
+    def test_onderVerouderdTotDeVolgendeBerekening(self):
+        self.kies('cmbHoek2', '45')
+        self.kies('cmbDiameter2', '200')
+        self.assertEqual(self.verouderd('lblNietBijgewerkt2', 'txtVerHor')[0], '')
+        self.druk('cmdBereken2')
+        for lijst in ('cmb1000', 'cmb500', 'cmb330', 'cmb200'):
+            with self.subTest(lijst=lijst):
+                self.kies(lijst, '1')
+                self.assertEqual(self.verouderd('lblNietBijgewerkt2', 'txtVerVerticaal')[:2],
+                                 ['Niet bijgewerkt: druk op Bereken'] * 2)
+                self.druk('cmdBereken2')
+                self.assertEqual(self.verouderd('lblNietBijgewerkt2', 'txtVerHor')[0], '')
+        self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['1457', '1749'])
+
+    def test_eenEWordtUitgelegd(self):
+        self.boven('45', '200', '50')
+        self.assertEqual(self.uitkomstBoven(), ['e', 'e', '146', '96'])
+        uitleg = 'e: versleping te klein voor 2 bochten van 45° Ø200; minstens 171 mm.'
+        self.assertEqual(self.el('lblUitleg').text, uitleg)
+        self.assertIn(uitleg, self.verouderd('lblNietBijgewerkt', 'txtLengte')[1])
+        self.boven('45', '200', '171')
+        self.assertEqual(self.uitkomstBoven(), ['0', '463', '146', '96'])
+        self.assertEqual(self.el('lblUitleg').get_property('textContent'), '')
+
+    def test_naEenWeigeringMeteenTypen(self):
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', '5oo')
+        self.toets(Keys.ENTER)
+        self.assertEqual(self.melding()[1],
+                         'De lengte van de horizontale versleping "5oo" is geen geldig getal.')
+        self.toets(Keys.ENTER)
+        self.assertIsNone(self.melding())
+        self.assertEqual(self.actief(), 'txtHorVersleping')
+        self.toets('500', Keys.ENTER)
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+        # The lower calculator's faulty count, too.
+        self.kies('cmbHoek2', '45')
+        self.druk('cmdBereken2')
+        self.toets(Keys.ENTER)
+        self.assertEqual(self.actief(), 'cmbDiameter2')
+
+    def test_alleHoekenEnEenHoogteHoudenDeRij(self):
+        sta_klembord_toe(self.driver, self.server.adres)
+        self.zoek('1000')
+        self.toets(Keys.ARROW_DOWN)
+        self.assertEqual(self.gekozen(), ['false', 'true'])
+        for _ in range(3):
+            ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+                .key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.actief(), 'chkAlleHoeken')
+        self.toets(Keys.SPACE)
+        gekozen = lambda: [r for r, g in zip(self.rijen(), self.gekozen()) if g == 'true']
+        self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291']])
+        # Typed digit by digit, the height leaves nothing for a moment.
+        self.toets(Keys.TAB, '5000')
+        self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291']])
+        self.assertEqual([li.text for li in self.el('lstBestellen').find_elements(
+            By.TAG_NAME, 'li')], ['2 × bocht 45° Ø200', '2 × sectie 500 mm Ø200',
+                                  '1 × sectie 330 mm Ø200'])
+        # Gone under a lower height: the first row of the angle picked.
+        self.typ('txtBeschikbareHoogte', '1300')
+        self.assertEqual(gekozen()[0][0], '45')
+
+    def test_hetLabelBreektZoalsInHetVenster(self):
+        teksten = self.driver.execute_script(
+            'return ["txtHorVersleping", "txtVerVerticaal"].map(id => {'
+            '  const l = document.querySelector(`label[for=${id}]`);'
+            '  return [l.textContent, l.innerText]; });')
+        self.assertEqual(teksten, [
+            ['Lengte horizontale- versleping in mm:', 'Lengte horizontale-\nversleping in mm:'],
+            ['Verticale    versleping in mm:', 'Verticale versleping in mm:']])
+
+    def test_uitkomstenLezenAlsWaarden(self):
+        self.boven('45', '200', '500')
+        stijl = self.driver.execute_script(
+            'const s = getComputedStyle(document.getElementById("txtLengte"));'
+            'const l = getComputedStyle(document.querySelector("label[for=txtLengte]"));'
+            'return [s.fontWeight, parseFloat(s.fontSize), parseFloat(l.fontSize), s.color,'
+            '        s.backgroundColor];')
+        gewicht, grootte, labelgrootte, kleur, achtergrond = stijl
+        self.assertGreaterEqual(int(gewicht), 700)
+        self.assertGreater(grootte, labelgrootte)
+        self.assertGreaterEqual(contrast(kleur, achtergrond), 7)
+
+
+def contrast(voor, achter):
+    """WCAG contrast of two CSS rgb() colours."""
+    def licht(css):
+        r, g, b = (int(x) / 255 for x in re.findall(r'\d+', css)[:3])
+        lin = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in (r, g, b)]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    a, b = sorted((licht(voor), licht(achter)), reverse=True)
+    return (a + 0.05) / (b + 0.05)
+
+
+class EenLinkEenmaal(Pagina):
+    """A link fills the page once; later work is kept, never the link's."""
+
+    def test_wijzigenHerladenEnHetGewoneAdres(self):
+        self.open('?hoek=45&diameter=200&versleping=1500.5&hoek2=45&diameter2=200&n1000=1')
+        self.assertEqual(self.waarden('txtHorVersleping', 'cmb1000'), ['1500,5', '1'])
+        self.assertEqual(self.driver.current_url, self.server.adres)
+        self.typ('txtHorVersleping', '800')
+        self.kies('cmb1000', '2')
+        self.open()
+        self.assertEqual(self.waarden('txtHorVersleping', 'cmb1000'), ['800', '2'])
+        self.driver.refresh()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+        self.assertEqual(self.waarden('txtHorVersleping', 'cmb1000'), ['800', '2'])
+
+    def test_naDelenVolgtHetAdresDeInvoer(self):
+        sta_klembord_toe(self.driver, self.server.adres)
+        self.boven('45', '200', '1500,5')
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        self.assertIn('versleping=1500.5', self.driver.current_url)
+        self.typ('txtHorVersleping', '900')
+        self.assertIn('versleping=900', self.driver.current_url)
+        self.driver.refresh()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+        self.assertEqual(self.waarden('txtHorVersleping'), ['900'])
+
+
+class OntbrekendeBestanden(Pagina):
+    """Any file the page needs that does not arrive: the Dutch alert, and
+    the buttons stay off."""
+
+    def test_elkEigenBestand(self):
+        for ontbrekend in ('versleping.js', 'rekenaar.js', 'notatie.js', 'secties.js',
+                           'invoer.js', 'versleping-module.mjs,versleping-module-js.mjs',
+                           'versleping-module.wasm,versleping-module-js.mjs'):
+            with self.subTest(ontbrekend=ontbrekend):
+                self.open(f'zonder/{ontbrekend}/', klaar='nee')
+                fout = self.el('startFout')
+                self.assertTrue(fout.is_displayed())
+                self.assertEqual(fout.get_attribute('role'), 'alert')
+                aan = self.driver.execute_script(
+                    'return [...document.querySelectorAll("main button")]'
+                    '.filter(k => !k.disabled).map(k => k.id)')
+                self.assertEqual(aan, [])
+
+    def test_zonderWebAssemblyBestandRekentDeTerugval(self):
+        self.open('zonder/versleping-module.wasm/')
+        self.assertTrue(self.el('startFout').get_property('hidden'))
+        self.boven('45', '200', '500')
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
 
 
 class Starten(Pagina):
@@ -661,7 +866,7 @@ class EngelseGetallen(Getallen):
                          ('500,4', None)])
 
 
-class Telefoon(Pagina):
+class Telefoon(MetKeuze):
     def setUp(self):
         super().setUp()
         self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
@@ -693,6 +898,33 @@ class Telefoon(Pagina):
             self.assertLessEqual(maten[0], maten[1], alleHoeken)
             self.assertLessEqual(maten[2], maten[3], alleHoeken)
             self.assertLessEqual(maten[4], maten[5], alleHoeken)
+
+    def test_deKeuzeOpEenTelefoon(self):
+        self.zoek('750')
+        self.druk('chkAlleHoeken')
+        koppen = self.driver.execute_script(
+            'return [...document.querySelectorAll("#tblSecties th")].map(th => {'
+            '  const r = th.getBoundingClientRect();'
+            '  return [th.textContent, parseFloat(getComputedStyle(th).fontSize), r.left, r.right];'
+            '});')
+        for (tekst, grootte, _, rechts), (_, _, links, _) in zip(koppen, koppen[1:]):
+            self.assertGreaterEqual(grootte, 12, tekst)
+            self.assertLessEqual(rechts, links + 0.5, tekst)
+        self.assertEqual([k[0] for k in koppen], [
+            'Hoek (°)', '1000 mm', '500 mm', '330 mm', '200 mm', 'Secties', 'Versleping (mm)',
+            'Afwijking (mm)', 'Hoogte (mm)'])
+        self.assertIn('Afwijking: verkregen min gewenste versleping',
+                      self.el('lblKolomUitleg').text)
+        # Eleven rows: the table scrolls, the rest stays on the screen.
+        self.assertGreaterEqual(len(self.rijen()), 11)
+        maten = self.driver.execute_script(
+            'const t = document.querySelector("#dlgSecties .tabel");'
+            'return [t.scrollHeight, t.clientHeight, window.innerHeight,'
+            '  ...["lstBestellen", "cmdKopieren", "cmdOvernemen", "cmdAnnuleren"].map(id =>'
+            '    document.getElementById(id).getBoundingClientRect().bottom)];')
+        self.assertGreater(maten[0], maten[1])
+        for onderkant in maten[3:]:
+            self.assertLessEqual(onderkant, maten[2])
 
     def test_eenKolomInDeVolgordeVanGebruik(self):
         boven = [self.el(id).rect['y'] for id in ('boven', 'onder', 'rechts')]
@@ -769,8 +1001,9 @@ class Stil:
 
 
 class Afdruk(Pagina):
-    def test_eenPaginaZonderKnoppen(self):
+    def test_eenPaginaZonderKnoppenMetDeMarkering(self):
         self.boven('45', '200', '500')
+        self.typ('txtHorVersleping', '600')
         pdf = base64.b64decode(self.driver.execute_cdp_cmd('Page.printToPDF', {
             'paperWidth': 8.27, 'paperHeight': 11.69, 'preferCSSPageSize': True})['data'])
         with tempfile.NamedTemporaryFile(suffix='.pdf') as bestand:
@@ -785,7 +1018,8 @@ class Afdruk(Pagina):
                       'Elke Varnolit sectie heeft een insteekmaat van 50mm.'):
             self.assertIn(woord, tekst)
         for knop in ('Bereken', 'Zoek secties', 'Printen'):
-            self.assertNotIn(knop, tekst)
+            self.assertNotIn(knop, tekst.replace('druk op Bereken', ''))
+        self.assertIn('Niet bijgewerkt: druk op Bereken', tekst)
 
 
 class Toegankelijk(Pagina):

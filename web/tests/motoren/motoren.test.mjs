@@ -59,7 +59,7 @@ for (const [motor, start] of [['Firefox', firefox], ['WebKit', webkit]]) {
       assert.deepEqual(await waarden(nl, 'txtVerHor', 'txtVerVerticaal'), ['159', '837']);
     });
 
-    test('a message, and the focus back where it was', async () => {
+    test('a message, the focus on its field, typed over and Enter', async () => {
       await nl.open(server.adres);
       await nl.js(() => localStorage.clear());
       await nl.open(server.adres);
@@ -70,7 +70,17 @@ for (const [motor, start] of [['Firefox', firefox], ['WebKit', webkit]]) {
       assert.equal(await actief(nl), 'meldingOk');
       await nl.toets('Enter');
       assert.equal(await nl.js(() => document.getElementById('melding').open), false);
-      assert.equal(await actief(nl), 'cmdBereken');
+      assert.equal(await actief(nl), 'cmbHoek');
+      await rekenBoven(nl, '45', '200', '5oo');
+      await nl.toets('Enter');
+      assert.equal(await actief(nl), 'txtHorVersleping');
+      // Typing replaces the refused text; Enter in the field calculates.
+      await nl.toets('5', '0', '0', 'Enter');
+      assert.deepEqual(await waarden(nl, ...boven), ['465', '792', '146', '96']);
+      assert.equal(await nl.js(() => document.getElementById('lblNietBijgewerkt').textContent), '');
+      await nl.toets('1');
+      assert.equal(await nl.js(() => document.getElementById('lblNietBijgewerkt').textContent),
+        'Niet bijgewerkt: druk op Bereken');
     });
 
     test('Zoek secties by keyboard, every angle, a row of another angle taken', async () => {
@@ -101,10 +111,11 @@ for (const [motor, start] of [['Firefox', firefox], ['WebKit', webkit]]) {
         ['30', '150', '400', '608', '935', '121', '71']);
     });
 
-    test('an opened link', async () => {
+    test('an opened link, used once', async () => {
       await nl.open(`${server.adres}?hoek=45&diameter=200&versleping=1500.5&hoek2=45&diameter2=200&n1000=1`);
       assert.deepEqual(await waarden(nl, 'txtHorVersleping', ...boven, 'txtVerHor', 'txtVerVerticaal'),
         ['1500,5', '1880', '1793', '146', '96', '841', '1133']);
+      assert.equal(await nl.js(() => location.search), '');
     });
 
     test('the start without WebAssembly', async () => {

@@ -34,8 +34,8 @@ async function antwoord(site, pad) {
   if (inhoud === null)
     return null;
   if (variant === '/zonder-wasm/' && pad === '/index.html') {
-    inhoud = inhoud.toString('utf8').replace('<script type="module"',
-      '<script src="geen-wasm.js"></script>\n<script type="module"');
+    inhoud = inhoud.toString('utf8').replace('<script src="laden.js"',
+      '<script src="geen-wasm.js"></script>\n<script src="laden.js"');
   }
   return { soort: SOORTEN[extname(bestand)] ?? 'application/octet-stream', inhoud };
 }
