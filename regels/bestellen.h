@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoergetallen.h"
+#include "plan.h"
 #include "zoeksecties.h"
 
 #include <string>
@@ -10,9 +11,9 @@
 namespace regels {
 
 // One line a part: the two bends, then each section length used, longest
-// first, each with the diameter ("2 × bocht 45° Ø200", "1 × sectie 1000 mm Ø200").
-std::vector<std::string> bestellijst(const Zoekvraag &vraag, const versleping::Sectiekeuze &keuze,
-                                     const Getallen &getallen);
+// first, the offset's and the straight ones together, each with the
+// diameter ("2 × bocht 45° Ø200", "3 × sectie 1000 mm Ø200").
+std::vector<std::string> bestellijst(const Plan &plan, const Getallen &getallen);
 
 // The line that tells the plan was copied, and that it could not be.
 inline const std::string gekopieerd = "Gekopieerd naar het klembord.";
@@ -20,7 +21,6 @@ inline const std::string nietGekopieerd = "Kopi\u00ebren is niet gelukt.";
 
 // The whole plan as plain text, one item a line, to paste into a message to
 // the wholesaler.
-std::string bestelplan(const Zoekvraag &vraag, const versleping::Sectiekeuze &keuze,
-                       const Getallen &getallen);
+std::string bestelplan(const Plan &plan, const Getallen &getallen);
 
 } // namespace regels

@@ -101,8 +101,18 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
     if (keuze.alleHoeken)
         tabel.kolommen.push_back(hoekTitel);
     tabel.kolommen.insert(tabel.kolommen.end(), kolomtitels().begin(), kolomtitels().end());
-    for (const Sectiekeuze &optie : tabel.opties)
+    if (grenzen.hoogste) {
+        tabel.hoogte = grenzen.hoogste;
+        tabel.kolommen.push_back(overTitel);
+    }
+    for (const Sectiekeuze &optie : tabel.opties) {
         tabel.rijen.push_back(cellen(optie, keuze.alleHoeken));
+        if (tabel.hoogte) {
+            tabel.recht.push_back(
+                versleping::vulRecht(*tabel.hoogte - optie.verschuiving.verticaal));
+            tabel.rijen.back().push_back(getallen.schrijf(tabel.recht.back().over));
+        }
+    }
     if (tabel.opties.empty())
         tabel.geenOptie = waaromGeen(hoeken, vraag, grenzen, getallen);
     return tabel;

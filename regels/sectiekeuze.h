@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoergetallen.h"
+#include "rechtvulling.h"
 #include "zoeksecties.h"
 
 #include <optional>
@@ -28,6 +29,10 @@ struct Keuzetabel
     std::vector<std::vector<std::string>> rijen; // the cells of each option
     bool hoogteOngeldig = false; // the height typed is not a number above 0: no limit
     std::string geenOptie;       // why there is no option; empty when there are
+    // With a valid available height: that height, and for each option the
+    // straight sections that fill the rest of it (a last column "Over").
+    std::optional<double> hoogte;
+    std::vector<versleping::Rechtvulling> recht;
 };
 
 inline const std::string geenGeldigeHoogte = "Geen geldige hoogte";

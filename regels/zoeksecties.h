@@ -38,6 +38,8 @@ inline const std::string titelSecties = "Secties zoeken";
 // The column titles of the choice, and one option's cells under them.
 const std::array<std::string, 8> &kolomtitels();
 inline const std::string hoekTitel = "Hoek (\u00b0)";
+// With an available height: what the straight sections leave of it.
+inline const std::string overTitel = "Over (mm)";
 // What the columns mean, in one line under the table.
 inline const std::string kolomUitleg =
     "Secties: aantal rechte secties. Afwijking: verkregen min gewenste versleping. "

@@ -2,6 +2,7 @@
 
 #include "bestellen.h"
 #include "getalnotatie.h"
+#include "plan.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
 #include "zoeksecties.h"
@@ -188,14 +189,17 @@ std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengev
             uit.push_back(metSpaties(rij));
         return uit;
     }
-    const std::size_t rij = std::stoul(in[6]) - 1;
-    if (rij >= tabel.opties.size())
+    const auto plan = regels::planVoor(zoek.vraag, tabel, std::stoi(in[6]) - 1);
+    if (!plan)
         return {"no row " + in[6]};
     std::vector<std::string> uit{"bestellen"};
-    for (const auto &regel : regels::bestellijst(zoek.vraag, tabel.opties[rij], getallen))
+    if (plan->recht)
+        uit.insert(uit.end(), {"recht", regels::rechtRegel(*plan), "over",
+                               regels::overRegel(*plan, getallen)});
+    for (const auto &regel : regels::bestellijst(*plan, getallen))
         uit.push_back(regel);
     uit.push_back("plan");
-    uit.push_back(regels::bestelplan(zoek.vraag, tabel.opties[rij], getallen));
+    uit.push_back(regels::bestelplan(*plan, getallen));
     return uit;
 }
 

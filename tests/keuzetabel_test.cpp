@@ -76,9 +76,15 @@ std::vector<std::string> bestellen(dlgSecties *dialoog, int rij)
     auto *tabel = in<QTableWidget>(dialoog, "tblSecties");
     if (rij >= tabel->rowCount())
         return {"no row " + std::to_string(rij + 1)};
+    tabel->scrollToItem(tabel->item(rij, 0));
     QTest::mouseClick(tabel->viewport(), Qt::LeftButton, {},
                       tabel->visualItemRect(tabel->item(rij, 0)).center());
     std::vector<std::string> uit{"bestellen"};
+    // With an available height, the straight sections and what is left over.
+    const QString recht = getoond(in<QLabel>(dialoog, "lblRecht"));
+    if (!recht.isEmpty())
+        uit.insert(uit.end(), {"recht", recht.toStdString(), "over",
+                               getoond(in<QLabel>(dialoog, "lblOver")).toStdString()});
     auto *lijst = in<QListWidget>(dialoog, "lstBestellen");
     for (int i = 0; i < lijst->count(); ++i)
         uit.push_back(lijst->item(i)->text().toStdString());

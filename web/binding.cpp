@@ -5,6 +5,7 @@
 #include "bestellen.h"
 #include "json.h"
 #include "keuzelijsten.h"
+#include "plan.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
 #include "uitleg.h"
@@ -21,7 +22,7 @@ versleping::Werkwaarden waarden;
 std::unique_ptr<regels::Getallen> getallen =
     std::make_unique<regels::NotatieGetallen>(regels::Getalnotatie{});
 regels::Zoekvraag vraag;                      // of the last Zoek secties
-std::vector<versleping::Sectiekeuze> opties;  // the rows of its choice as last shown
+regels::Keuzetabel tabel;                     // its choice as last shown
 std::optional<versleping::Sectiekeuze> keuze; // the row the user last chose in it
 std::string antwoord;                         // what the last call gave, until the next
 
@@ -83,9 +84,9 @@ std::string rijen(const std::vector<std::vector<std::string>> &cellen)
 
 const versleping::Sectiekeuze *optie(int keuze)
 {
-    if (keuze < 0 || keuze >= int(opties.size()))
+    if (keuze < 0 || keuze >= int(tabel.opties.size()))
         return nullptr;
-    return &opties[std::size_t(keuze)];
+    return &tabel.opties[std::size_t(keuze)];
 }
 
 std::string invoerOnder(const regels::InvoerOnder &invoer)
@@ -107,7 +108,7 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
                              groepHoger, groepLaatste});
     waarden = {};
     vraag = {};
-    opties.clear();
+    tabel = {};
 }
 
 // The line the page shows beside results that no longer match their inputs.
@@ -159,7 +160,8 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
     const regels::Zoekafloop zoek =
         regels::zoekSecties(waarden, {hoek, diameter, afstand}, *getallen);
     vraag = zoek.vraag;
-    opties = zoek.opties;
+    tabel = {};
+    tabel.opties = zoek.opties;
     keuze.reset();
     std::vector<std::vector<std::string>> cellen;
     for (const auto &o : zoek.opties) {
@@ -173,6 +175,7 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
          {"titel", json::tekst(regels::titelSecties)},
          {"gewenst", json::tekst(zoek.gewenst)},
          {"kolomUitleg", json::tekst(regels::kolomUitleg)},
+         {"meetwijze", json::tekst(regels::meetwijze)},
          {"kolommen", json::lijst(std::vector<std::string>(titels.begin(), titels.end()))},
          {"rijen", rijen(cellen)}}));
 }
@@ -187,9 +190,7 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, in
 {
     if (const versleping::Sectiekeuze *nieuw = optie(gekozen))
         keuze = *nieuw;
-    const regels::Keuzetabel tabel =
-        regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
-    opties = tabel.opties;
+    tabel = regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
     return geef(json::object(
         {{"kolommen", json::lijst(tabel.kolommen)},
          {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
@@ -198,19 +199,21 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, in
          {"geenOptie", json::tekst(tabel.geenOptie)}}));
 }
 
-// What to order for a row of the choice (counted from 0): the parts, the
-// plan to copy and the lines that tell whether it was copied; null when
-// there is no such row.
+// What to order for a row of the choice (counted from 0): the straight
+// sections and the leftover ("" without a height), the parts, the plan to
+// copy and the lines that tell whether it was copied; null when there is no
+// such row.
 const char *vs_bestellen(int keuze)
 {
-    const versleping::Sectiekeuze *gekozen = optie(keuze);
-    if (!gekozen)
+    const auto plan = regels::planVoor(vraag, tabel, keuze);
+    if (!plan)
         return geef("null");
-    return geef(
-        json::object({{"lijst", json::lijst(regels::bestellijst(vraag, *gekozen, *getallen))},
-                      {"plan", json::tekst(regels::bestelplan(vraag, *gekozen, *getallen))},
-                      {"gekopieerd", json::tekst(regels::gekopieerd)},
-                      {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+    return geef(json::object({{"recht", json::tekst(regels::rechtRegel(*plan))},
+                              {"over", json::tekst(regels::overRegel(*plan, *getallen))},
+                              {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
+                              {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
+                              {"gekopieerd", json::tekst(regels::gekopieerd)},
+                              {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
 }
 
 // The lower calculator's texts for a row of the choice (counted from 0), as

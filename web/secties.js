@@ -49,6 +49,7 @@ export function kiesSectie(rekenaar, zoek) {
   $('titelSecties').textContent = zoek.titel;
   $('lblGewenst').textContent = zoek.gewenst;
   $('lblKolomUitleg').textContent = zoek.kolomUitleg;
+  $('lblMeetwijze').textContent = zoek.meetwijze;
   $('chkAlleHoeken').checked = $('chkMinstens').checked = false;
   $('txtBeschikbareHoogte').value = '';
 
@@ -59,6 +60,8 @@ export function kiesSectie(rekenaar, zoek) {
 
   const toonBestellen = () => {
     bestelling = rijen.length ? rekenaar.bestellen(gekozen) : null;
+    $('lblRecht').textContent = bestelling?.recht ?? '';
+    $('lblOver').textContent = bestelling?.over ?? '';
     $('lstBestellen').replaceChildren(...(bestelling?.lijst ?? []).map((deel) => element('li', deel)));
     $('lblGekopieerd').textContent = '';
     $('cmdOvernemen').disabled = $('cmdKopieren').disabled = !bestelling;

@@ -1,6 +1,7 @@
 #include "dlgsecties.h"
 
 #include "bestellen.h"
+#include "plan.h"
 #include "systeemgetallen.h"
 
 #include <QCheckBox>
@@ -111,6 +112,12 @@ void dlgSecties::maakTabel()
     m_tabelplaats->addWidget(lblGeenOptie);
     lblKolomUitleg = genoemd("lblKolomUitleg", new QLabel(alsQString(regels::kolomUitleg), this));
     lblKolomUitleg->setWordWrap(true);
+    lblRecht = genoemd("lblRecht", new QLabel(this));
+    lblOver = genoemd("lblOver", new QLabel(this));
+    for (QLabel *regel : {lblRecht, lblOver})
+        regel->setTextFormat(Qt::PlainText);
+    lblMeetwijze = genoemd("lblMeetwijze", new QLabel(alsQString(regels::meetwijze), this));
+    lblMeetwijze->setWordWrap(true);
 }
 
 void dlgSecties::maakBestellen()
@@ -154,6 +161,13 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     indeling->addWidget(chkMinstens);
     indeling->addWidget(m_tabelplaats);
     indeling->addWidget(lblKolomUitleg);
+    auto *rest = new QHBoxLayout;
+    rest->addWidget(lblRecht);
+    rest->addSpacing(fontMetrics().averageCharWidth() * 3);
+    rest->addWidget(lblOver);
+    rest->addStretch(1);
+    indeling->addLayout(rest);
+    indeling->addWidget(lblMeetwijze);
     indeling->addWidget(bestelLabel);
     indeling->addWidget(lstBestellen);
     indeling->addLayout(kopieren);
@@ -206,20 +220,21 @@ void dlgSecties::toonBestellen()
 {
     lstBestellen->clear();
     lblGekopieerd->hide();
-    const auto keuze = gekozen();
-    cmdOvernemen->setEnabled(bool(keuze));
-    cmdKopieren->setEnabled(bool(keuze));
-    if (!keuze)
+    const auto plan = regels::planVoor(m_vraag, m_tabel, tblSecties->currentRow());
+    cmdOvernemen->setEnabled(bool(plan));
+    cmdKopieren->setEnabled(bool(plan));
+    lblRecht->setText(plan ? alsQString(regels::rechtRegel(*plan)) : QString());
+    lblOver->setText(plan ? alsQString(regels::overRegel(*plan, m_getallen)) : QString());
+    if (!plan)
         return;
-    for (const std::string &regel : regels::bestellijst(m_vraag, *keuze, m_getallen))
+    for (const std::string &regel : regels::bestellijst(*plan, m_getallen))
         lstBestellen->addItem(alsQString(regel));
 }
 
 void dlgSecties::kopieer()
 {
-    if (const auto keuze = gekozen()) {
-        QGuiApplication::clipboard()->setText(
-            alsQString(regels::bestelplan(m_vraag, *keuze, m_getallen)));
+    if (const auto plan = regels::planVoor(m_vraag, m_tabel, tblSecties->currentRow())) {
+        QGuiApplication::clipboard()->setText(alsQString(regels::bestelplan(*plan, m_getallen)));
         lblGekopieerd->show();
     }
 }
@@ -229,7 +244,8 @@ void dlgSecties::kopieer()
 // so that ticking or typing never makes the dialog grow or jump.
 void dlgSecties::maatNaarTabel()
 {
-    m_tabel = regels::kiesSecties(m_vraag, {true, {}, false}, m_getallen);
+    // Every angle, and a height for the column "Over" as wide as it gets.
+    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false}, m_getallen);
     vulTabel();
     const int rijen = std::clamp(int(m_tabel.rijen.size()), 3, 10);
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +

@@ -56,6 +56,9 @@ class dlgSecties : public QDialog
     QLabel *lblGeenOptie;
     QStackedWidget *m_tabelplaats; // the table, or in its place why there is none
     QLabel *lblKolomUitleg;
+    QLabel *lblRecht; // the straight sections for the rest of the height
+    QLabel *lblOver;  // and what they leave over
+    QLabel *lblMeetwijze;
     QListWidget *lstBestellen;
     QPushButton *cmdKopieren;
     QLabel *lblGekopieerd;

@@ -402,7 +402,9 @@ class KeuzeZoalsDeTabel(Keuze):
                 else:
                     self.el('tblSecties').find_elements(
                         By.CSS_SELECTOR, 'tbody tr')[int(invoer[6]) - 1].click()
-                    gezien = ['bestellen', *self.onderdelen(), 'plan', self.kopieer()]
+                    recht = self.el('lblRecht').text
+                    rest = ['recht', recht, 'over', self.el('lblOver').text] if recht else []
+                    gezien = ['bestellen', *rest, *self.onderdelen(), 'plan', self.kopieer()]
                 self.druk('cmdAnnuleren')
                 self.assertEqual(gezien, verwacht)
                 gespeeld += 1

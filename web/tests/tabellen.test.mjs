@@ -61,7 +61,10 @@ function gekozen(soort, [, , , alleHoeken, hoogte, minstens, rij]) {
       ...keuze.rijen.map((cellen) => cellen.join(' '))];
   }
   const bestelling = rekenaar.bestellen(Number(rij) - 1);
-  return bestelling ? ['bestellen', ...bestelling.lijst, 'plan', bestelling.plan] : [`no row ${rij}`];
+  if (!bestelling)
+    return [`no row ${rij}`];
+  const rest = bestelling.recht ? ['recht', bestelling.recht, 'over', bestelling.over] : [];
+  return ['bestellen', ...rest, ...bestelling.lijst, 'plan', bestelling.plan];
 }
 
 for (const [bouw, zonderWasm] of [['WebAssembly', false], ['plain JavaScript', true]]) {

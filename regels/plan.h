@@ -1,0 +1,39 @@
+#pragma once
+
+#include "invoergetallen.h"
+#include "rechtvulling.h"
+#include "sectiekeuze.h"
+#include "zoeksecties.h"
+
+#include <optional>
+#include <string>
+
+// The plan for the row chosen in Zoek secties: the offset, and with an
+// available height the straight sections for the rest of it and what they
+// leave over. What is ordered, copied and printed is made from it.
+namespace regels {
+
+struct Plan
+{
+    Zoekvraag vraag;
+    versleping::Sectiekeuze keuze;
+    std::optional<double> hoogte; // the available height, when one was given
+    std::optional<versleping::Rechtvulling> recht;
+};
+
+// The plan of a row of the table (counted from 0); nothing when there is no
+// such row.
+std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, int rij);
+
+// The lines under the table: "Recht: 2 × 1000 mm + 1 × 330 mm" (or "Recht:
+// geen") and "Over: 12 mm"; empty without an available height.
+std::string rechtRegel(const Plan &plan);
+std::string overRegel(const Plan &plan, const Getallen &getallen);
+
+// How the heights are measured, in one short line for the dialog and the plan.
+inline const std::string meetwijze =
+    "Beschikbare hoogte gemeten zoals de hoogte van de versleping (zie schets); "
+    "rechte secties tellen 53 mm korter; wat over is, vangt een steun of een "
+    "verstelbaar stuk op.";
+
+} // namespace regels
