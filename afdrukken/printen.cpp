@@ -49,7 +49,20 @@ Afdrukken::Afdrukken(QWidget &venster) : QObject(&venster), m_opdracht(std::make
     opnemer.end();
     m_opdracht->formaat = venster.size();
     m_opdracht->titel = venster.windowTitle();
+    begin();
+}
 
+Afdrukken::Afdrukken(QObject *ouder, const QPicture &pagina, QSize formaat, const QString &titel)
+    : QObject(ouder), m_opdracht(std::make_shared<Opdracht>())
+{
+    m_opdracht->venster = pagina;
+    m_opdracht->formaat = formaat;
+    m_opdracht->titel = titel;
+    begin();
+}
+
+void Afdrukken::begin()
+{
     std::thread([opdracht = m_opdracht] {
         Bestemming bestemming;
         const Afdruk uitkomst = zoekStandaardprinter(bestemming, opdracht->resterend());

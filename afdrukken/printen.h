@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
+#include <QString>
 #include <QTimer>
 
 #include <chrono>
 #include <memory>
 
+class QPicture;
 class QWidget;
 
 enum class Afdruk {
@@ -32,6 +35,9 @@ class Afdrukken : public QObject
 
     // Takes the window's picture now, as it stands, and starts.
     explicit Afdrukken(QWidget &venster);
+    // A page drawn beforehand, of size formaat in its own units, under this
+    // title; ouder owns the print while it runs.
+    Afdrukken(QObject *ouder, const QPicture &pagina, QSize formaat, const QString &titel);
     ~Afdrukken() override;
 
   signals:
@@ -39,6 +45,7 @@ class Afdrukken : public QObject
 
   private:
     struct Opdracht;
+    void begin();
     void volg();
     void teken();
     void rondAf(Afdruk uitkomst);

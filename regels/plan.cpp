@@ -1,5 +1,6 @@
 #include "plan.h"
 
+#include "bochtmaten.h"
 #include "getallen.h"
 
 namespace regels {
@@ -34,6 +35,21 @@ std::string overRegel(const Plan &plan, const Getallen &getallen)
     if (!plan.recht)
         return {};
     return "Over: " + getallen.schrijf(plan.recht->over) + " mm";
+}
+
+std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen)
+{
+    using versleping::tekst;
+    const versleping::Sectiekeuze &k = plan.keuze;
+    // The straight run between the bends: each section 53 mm short.
+    const double tussen = k.n1000 * 947.0 + k.n500 * 447.0 + k.n330 * 277.0 + k.n200 * 147.0;
+    std::vector<std::string> maten;
+    if (const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, k.hoek))
+        maten = {"A: " + tekst(bocht->A) + " mm", "B: " + tekst(bocht->B) + " mm"};
+    maten.push_back("Lengte tussen de bochten: " + getallen.schrijf(tussen) + " mm");
+    maten.push_back("Horizontale versleping: " + tekst(k.verschuiving.horizontaal) + " mm");
+    maten.push_back("Verticale versleping: " + tekst(k.verschuiving.verticaal) + " mm");
+    return maten;
 }
 
 } // namespace regels

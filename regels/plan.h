@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The plan for the row chosen in Zoek secties: the offset, and with an
 // available height the straight sections for the rest of it and what they
@@ -29,6 +30,11 @@ std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, in
 // geen") and "Over: 12 mm"; empty without an available height.
 std::string rechtRegel(const Plan &plan);
 std::string overRegel(const Plan &plan, const Getallen &getallen);
+
+// The printed plan: its title, and the dimensions written beside the sketch
+// ("A: 146 mm", "Lengte tussen de bochten: 1224 mm", ...).
+inline const std::string planTitel = "Versleping: plan";
+std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen);
 
 // How the heights are measured, in one short line for the dialog and the plan.
 inline const std::string meetwijze =

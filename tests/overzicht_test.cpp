@@ -264,8 +264,9 @@ class OverzichtTest : public MetVenster
         QCOMPARE(voor, QStringLiteral("0 2 1 0"));
         QCOMPARE(na, QStringLiteral("45: 0 2 1 0"));
         QCOMPARE(naHoogte, na);
-        QCOMPARE(onderdelen, QStringList({"2 × bocht 45° Ø200", "2 × sectie 500 mm Ø200",
-                                          "1 × sectie 330 mm Ø200"}));
+        // The row's own sections, and those that fill the 3709 mm left of 5000.
+        QCOMPARE(onderdelen, QStringList({"2 × bocht 45° Ø200", "3 × sectie 500 mm Ø200",
+                                          "8 × sectie 330 mm Ø200", "9 × sectie 200 mm Ø200"}));
     }
 
     // The dialog opens at its size and keeps it whatever is ticked or typed;

@@ -3,6 +3,7 @@
 // as its default destination, and stops it afterwards: the machine's own
 // printing setup is never touched.
 #include "bediening.h"
+#include "dlgsecties.h"
 #include "frmzolt.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +198,46 @@ class PrintenTest : public QObject
         verwachtMelding(melding,
                         QStringLiteral("Er is geen standaardprinter ingesteld.\n"
                                        "Stel een standaardprinter in en probeer het opnieuw."));
+    }
+
+    // The plan of Zoek secties, printed from its dialog on the same way.
+    void printtHetPlanVanDeGekozenRij()
+    {
+        frmZolt venster;
+        wachtOpVenster(venster);
+        kies(control<QComboBox>(venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(venster, "cmbDiameter"), "200");
+        typ(control<QLineEdit>(venster, "txtHorVersleping"), "1000");
+        const QStringList eerder = cups->documenten();
+        bool geopend = false;
+        std::optional<Melding> melding;
+        zoekSecties(
+            venster,
+            [&](dlgSecties *dialoog) {
+                typ(dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte"), "4546");
+                auto *afdrukken = dialoog->findChild<QPushButton *>("cmdPlanAfdrukken");
+                const MeldingKijker kijker;
+                QTest::mouseClick(afdrukken, Qt::LeftButton);
+                QVERIFY(!afdrukken->isEnabled());
+                QTRY_VERIFY_WITH_TIMEOUT(afdrukken->isEnabled(), 30000);
+                QTest::qWait(50);
+                melding = kijker.melding;
+            },
+            geopend);
+        QVERIFY(geopend);
+        QVERIFY2(!melding, melding ? qPrintable(melding->tekst) : "");
+        QTRY_VERIFY_WITH_TIMEOUT(cups->documenten().size() > eerder.size(), 30000);
+        QString pdf;
+        for (const QString &document : cups->documenten())
+            if (!eerder.contains(document))
+                pdf = document;
+        QVERIFY(draai("pdfinfo", {pdf})
+                    .value_or(QString())
+                    .contains(QRegularExpression("Pages:\\s+1\\n")));
+        const QString tekst = draai("pdftotext", {pdf, "-"}).value_or(QString());
+        for (const char *regel : {"Versleping: plan", "Recht: 2 × 1000 mm + 9 × 200 mm",
+                                  "Over: 0 mm", "3 × sectie 1000 mm Ø200"})
+            QVERIFY2(tekst.contains(QString::fromUtf8(regel)), regel);
     }
 
   private:

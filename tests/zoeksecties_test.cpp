@@ -259,7 +259,8 @@ class ZoekSectiesTest : public MetVenster
                  QStringLiteral("Hoek: 30°\nDiameter: 200 mm\n"
                                 "Gewenste horizontale versleping: 1000 mm\n"
                                 "Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\n"
-                                "Hoogte: 1983 mm\nBestellen:\n2 × bocht 30° Ø200\n"
+                                "Hoogte: 1983 mm\nBeschikbare hoogte: 2000 mm\n"
+                                "Recht: geen\nOver: 17 mm\nBestellen:\n2 × bocht 30° Ø200\n"
                                 "1 × sectie 1000 mm Ø200\n1 × sectie 500 mm Ø200\n"
                                 "1 × sectie 330 mm Ø200\n1 × sectie 200 mm Ø200\n"));
         // The row's own angle, picked in the lower list as a user would.

@@ -1,18 +1,29 @@
 #include "dlgsecties.h"
 
+#include "afdrukmeldingen.h"
 #include "bestellen.h"
+#include "meldvenster.h"
 #include "plan.h"
+#include "planpagina.h"
+#include "printen.h"
 #include "systeemgetallen.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -127,6 +138,14 @@ void dlgSecties::maakBestellen()
     lstBestellen->setSelectionMode(QAbstractItemView::NoSelection);
     cmdKopieren = genoemd("cmdKopieren", new QPushButton(QStringLiteral("Kopiëren"), this));
     cmdKopieren->setAutoDefault(false);
+    cmdPlanAfdrukken =
+        genoemd("cmdPlanAfdrukken", new QPushButton(QStringLiteral("Plan afdrukken"), this));
+    cmdOpslaanPdf =
+        genoemd("cmdOpslaanPdf", new QPushButton(QStringLiteral("Opslaan als PDF\u2026"), this));
+    for (QPushButton *knop : {cmdPlanAfdrukken, cmdOpslaanPdf})
+        knop->setAutoDefault(false);
+    connect(cmdPlanAfdrukken, &QPushButton::clicked, this, &dlgSecties::planAfdrukken);
+    connect(cmdOpslaanPdf, &QPushButton::clicked, this, &dlgSecties::opslaanPdf);
     lblGekopieerd = regel(this, "lblGekopieerd");
     lblGekopieerd->setText(alsQString(regels::gekopieerd));
     lblGekopieerd->setWordWrap(false);
@@ -151,6 +170,8 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     bestelLabel->setBuddy(lstBestellen);
     auto *kopieren = new QHBoxLayout;
     kopieren->addWidget(cmdKopieren);
+    kopieren->addWidget(cmdPlanAfdrukken);
+    kopieren->addWidget(cmdOpslaanPdf);
     kopieren->addWidget(lblGekopieerd);
     kopieren->addStretch(1);
 
@@ -220,9 +241,8 @@ void dlgSecties::toonBestellen()
 {
     lstBestellen->clear();
     lblGekopieerd->hide();
-    const auto plan = regels::planVoor(m_vraag, m_tabel, tblSecties->currentRow());
-    cmdOvernemen->setEnabled(bool(plan));
-    cmdKopieren->setEnabled(bool(plan));
+    const auto plan = this->plan();
+    zetKnoppen();
     lblRecht->setText(plan ? alsQString(regels::rechtRegel(*plan)) : QString());
     lblOver->setText(plan ? alsQString(regels::overRegel(*plan, m_getallen)) : QString());
     if (!plan)
@@ -231,9 +251,96 @@ void dlgSecties::toonBestellen()
         lstBestellen->addItem(alsQString(regel));
 }
 
+std::optional<regels::Plan> dlgSecties::plan() const
+{
+    return regels::planVoor(m_vraag, m_tabel, tblSecties->currentRow());
+}
+
+void dlgSecties::zetKnoppen()
+{
+    const bool rij = bool(plan());
+    for (QPushButton *knop : {cmdOvernemen, cmdKopieren, cmdOpslaanPdf})
+        knop->setEnabled(rij);
+    cmdPlanAfdrukken->setEnabled(rij && !m_afdrukBezig);
+}
+
+// On the default printer, through the same way as the window's own print:
+// the dialog keeps working meanwhile, and may even be closed.
+void dlgSecties::planAfdrukken()
+{
+    const auto gekozen = plan();
+    if (!gekozen)
+        return;
+    const Planpagina pagina =
+        tekenPlan(*gekozen, m_getallen,
+                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), font());
+    QWidget *venster = parentWidget();
+    auto *afdruk =
+        new Afdrukken(venster, pagina.beeld, pagina.formaat, alsQString(regels::planTitel));
+    m_afdrukBezig = true;
+    zetKnoppen();
+    setCursor(Qt::BusyCursor);
+    QPointer<dlgSecties> dialoog(this);
+    connect(afdruk, &Afdrukken::klaar, venster, [venster, dialoog, afdruk](Afdruk uitkomst) {
+        afdruk->deleteLater();
+        if (dialoog) {
+            dialoog->m_afdrukBezig = false;
+            dialoog->zetKnoppen();
+            dialoog->unsetCursor();
+        }
+        if (const auto melding = afdrukMelding(uitkomst))
+            toonMelding(dialoog ? static_cast<QWidget *>(dialoog) : venster, *melding);
+    });
+}
+
+// Whether the user wants the file there replaced.
+bool dlgSecties::vervangen(const QString &pad)
+{
+    QMessageBox vraag(QMessageBox::NoIcon, QStringLiteral("Plan opslaan als PDF"),
+                      QStringLiteral("Het bestand %1 bestaat al.\nWilt u het vervangen?")
+                          .arg(QDir::toNativeSeparators(pad)),
+                      QMessageBox::NoButton, this);
+    vraag.setObjectName(QStringLiteral("vraagVervangen"));
+    vraag.setTextFormat(Qt::PlainText);
+    QPushButton *ja = vraag.addButton(QStringLiteral("Vervangen"), QMessageBox::AcceptRole);
+    vraag.setDefaultButton(vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole));
+    vraag.exec();
+    return vraag.clickedButton() == ja;
+}
+
+void dlgSecties::opslaanPdf()
+{
+    const auto gekozen = plan();
+    if (!gekozen)
+        return;
+    QFileDialog kies(this, QStringLiteral("Plan opslaan als PDF"), QDir::homePath(),
+                     QStringLiteral("PDF (*.pdf)"));
+    kies.setObjectName(QStringLiteral("dlgOpslaan"));
+    kies.setAcceptMode(QFileDialog::AcceptSave);
+    kies.setDefaultSuffix(QStringLiteral("pdf"));
+    // Asked below, in Dutch: Qt's own question would come in English.
+    kies.setOption(QFileDialog::DontConfirmOverwrite);
+    kies.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
+    kies.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
+    kies.setLabelText(QFileDialog::FileType, QStringLiteral("Bestandstype:"));
+    kies.setLabelText(QFileDialog::Accept, QStringLiteral("Opslaan"));
+    kies.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
+    kies.selectFile(QStringLiteral("versleping-plan.pdf"));
+    if (kies.exec() != QDialog::Accepted || kies.selectedFiles().isEmpty())
+        return;
+    const QString pad = kies.selectedFiles().constFirst();
+    if (QFileInfo::exists(pad) && !vervangen(pad))
+        return;
+    const Planpagina pagina =
+        tekenPlan(*gekozen, m_getallen,
+                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), font());
+    if (!schrijfPdf(pagina, pad))
+        toonMelding(this, pdfMislukt(pad));
+}
+
 void dlgSecties::kopieer()
 {
-    if (const auto plan = regels::planVoor(m_vraag, m_tabel, tblSecties->currentRow())) {
+    if (const auto plan = this->plan()) {
         QGuiApplication::clipboard()->setText(alsQString(regels::bestelplan(*plan, m_getallen)));
         lblGekopieerd->show();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan.h"
 #include "sectiekeuze.h"
 
 #include <QDialog>
@@ -39,6 +40,11 @@ class dlgSecties : public QDialog
     void zoekOpnieuw();
     void toonBestellen();
     void kopieer();
+    void planAfdrukken();
+    void opslaanPdf();
+    bool vervangen(const QString &pad);
+    void zetKnoppen();
+    std::optional<regels::Plan> plan() const;
     void vulTabel();
     void maatNaarTabel();
     void maatNaarBestellen();
@@ -61,6 +67,9 @@ class dlgSecties : public QDialog
     QLabel *lblMeetwijze;
     QListWidget *lstBestellen;
     QPushButton *cmdKopieren;
+    QPushButton *cmdPlanAfdrukken;
+    QPushButton *cmdOpslaanPdf;
+    bool m_afdrukBezig = false; // the plan is on its way to the printer
     QLabel *lblGekopieerd;
     QPushButton *cmdOvernemen;
 };

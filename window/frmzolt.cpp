@@ -1,5 +1,6 @@
 #include "frmzolt.h"
 
+#include "afdrukmeldingen.h"
 #include "dlgsecties.h"
 #include "keuzelijsten.h"
 #include "meldvenster.h"
@@ -215,25 +216,8 @@ void frmZolt::afdrukKlaar(Afdruk uitkomst)
 {
     ui->cmdPrinten->setEnabled(true);
     unsetCursor();
-    switch (uitkomst) {
-    case Afdruk::Gelukt:
-        break;
-    case Afdruk::GeenPrinter:
-        toonMelding(this, {"Er is geen standaardprinter ingesteld.\n"
-                           "Stel een standaardprinter in en probeer het opnieuw.",
-                           regels::letOp});
-        break;
-    case Afdruk::GeenAntwoord:
-        toonMelding(this, {"Het afdruksysteem antwoordt niet.\n"
-                           "Controleer de printer en de verbinding ermee en probeer het opnieuw.",
-                           regels::letOp});
-        break;
-    case Afdruk::Mislukt:
-        toonMelding(this, {"Het afdrukken is mislukt.\n"
-                           "Controleer de printer en probeer het opnieuw.",
-                           regels::letOp});
-        break;
-    }
+    if (const auto melding = afdrukMelding(uitkomst))
+        toonMelding(this, *melding);
 }
 
 void frmZolt::cmdAfsluiten_Click()

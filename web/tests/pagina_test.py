@@ -466,6 +466,7 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.assertEqual(self.klembord(), (
             'Hoek: 30°\nDiameter: 200 mm\nGewenste horizontale versleping: 1000 mm\n'
             'Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\nHoogte: 1983 mm\n'
+            'Beschikbare hoogte: 2000 mm\nRecht: geen\nOver: 17 mm\n'
             'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm Ø200\n1 × sectie 500 mm Ø200\n'
             '1 × sectie 330 mm Ø200\n1 × sectie 200 mm Ø200\n'))
         terug()
@@ -607,9 +608,10 @@ class Overzicht(MetKeuze):
         # Typed digit by digit, the height leaves nothing for a moment.
         self.toets(Keys.TAB, '5000')
         self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291']])
+        # The row's own sections, and those that fill the 3709 mm left of 5000.
         self.assertEqual([li.text for li in self.el('lstBestellen').find_elements(
-            By.TAG_NAME, 'li')], ['2 × bocht 45° Ø200', '2 × sectie 500 mm Ø200',
-                                  '1 × sectie 330 mm Ø200'])
+            By.TAG_NAME, 'li')], ['2 × bocht 45° Ø200', '3 × sectie 500 mm Ø200',
+                                  '8 × sectie 330 mm Ø200', '9 × sectie 200 mm Ø200'])
         # Gone under a lower height: the first row of the angle picked.
         self.typ('txtBeschikbareHoogte', '1300')
         self.assertEqual(gekozen()[0][0], '45')

@@ -1,0 +1,203 @@
+// The plan of Zoek secties as a PDF and on a printer that is not there:
+// one A4 page in portrait with the plan's texts as text, a Dutch question
+// before a file is replaced, and a Dutch message, with nothing left behind,
+// where the file cannot be written.
+#include "bediening.h"
+#include "dlgsecties.h"
+#include "frmzolt.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QString draai(const QString &programma, const QStringList &argumenten)
+{
+    QProcess proces;
+    proces.start(programma, argumenten);
+    proces.waitForFinished(30000);
+    return QString::fromUtf8(proces.readAllStandardOutput());
+}
+
+// Runs doe on the next modal window of this kind, once it is open.
+template <typename T> void zodraOpen(std::function<void(T *)> doe)
+{
+    auto *kijker = new QTimer;
+    QObject::connect(kijker, &QTimer::timeout, [kijker, doe] {
+        auto *venster = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!venster || !venster->isVisible())
+            return;
+        kijker->stop();
+        kijker->deleteLater();
+        doe(venster);
+    });
+    kijker->start(10);
+}
+
+// Answers the next file dialog as a user would: its folder, a name typed.
+void kiesBestand(const QString &map, const QString &naam)
+{
+    zodraOpen<QFileDialog>([map, naam](QFileDialog *kies) {
+        QCOMPARE(kies->objectName(), QStringLiteral("dlgOpslaan"));
+        QCOMPARE(kies->findChild<QLineEdit *>("fileNameEdit")->text(),
+                 QStringLiteral("versleping-plan.pdf"));
+        kies->setDirectory(map);
+        kies->findChild<QLineEdit *>("fileNameEdit")->setText(naam);
+        QMetaObject::invokeMethod(kies, "accept");
+    });
+}
+
+// Answers the question whether to replace a file, and says what it asked.
+void beantwoord(const QString &knop, QString &gevraagd)
+{
+    zodraOpen<QMessageBox>([knop, &gevraagd](QMessageBox *vraag) {
+        gevraagd = vraag->text();
+        for (QAbstractButton *b : vraag->buttons())
+            if (b->text() == knop)
+                return QTest::mouseClick(b, Qt::LeftButton);
+        QFAIL("no such button");
+    });
+}
+
+} // namespace
+
+class PlanTest : public MetVenster
+{
+    Q_OBJECT
+
+  private slots:
+    void opslaanAlsPdf()
+    {
+        QTemporaryDir map;
+        metPlan([&](dlgSecties *dialoog) {
+            kiesBestand(map.path(), "plan.pdf");
+            QTest::mouseClick(knop(dialoog, "cmdOpslaanPdf"), Qt::LeftButton);
+        });
+        const QString pdf = map.filePath("plan.pdf");
+        const QString info = draai("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842")),
+                 qPrintable(info));
+        // Text on the page, not a picture of it.
+        const QString tekst = draai("pdftotext", {pdf, "-"});
+        for (const char *regel :
+             {"Versleping: plan", "Hoek: 45°", "Verkregen horizontale versleping: 1037 mm",
+              "Beschikbare hoogte: 4546 mm", "Recht: 2 × 1000 mm + 9 × 200 mm", "Over: 0 mm",
+              "3 × sectie 1000 mm Ø200", "9 × sectie 200 mm Ø200", "rechte secties tellen 53 mm",
+              "A: 146 mm", "Lengte tussen de bochten: 1224 mm"})
+            QVERIFY2(tekst.contains(QString::fromUtf8(regel)), regel);
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList({"plan.pdf"}));
+    }
+
+    void eenBestaandBestandAlleenNaEenJa()
+    {
+        QTemporaryDir map;
+        const QString pdf = map.filePath("plan.pdf");
+        QFile oud(pdf);
+        QVERIFY(oud.open(QIODevice::WriteOnly));
+        oud.write("oud");
+        oud.close();
+        QString gevraagd;
+        for (const QString &antwoord : {QStringLiteral("Annuleren"), QStringLiteral("Vervangen")}) {
+            metPlan([&](dlgSecties *dialoog) {
+                kiesBestand(map.path(), "plan.pdf");
+                beantwoord(antwoord, gevraagd);
+                QTest::mouseClick(knop(dialoog, "cmdOpslaanPdf"), Qt::LeftButton);
+            });
+            QVERIFY(gevraagd.contains("bestaat al"));
+            QFile nu(pdf);
+            QVERIFY(nu.open(QIODevice::ReadOnly));
+            QCOMPARE(nu.read(4) == "%PDF", antwoord == "Vervangen");
+        }
+    }
+
+    // A folder no one may write in, root included: the message, and no file.
+    void eenMapDieNietKanGeeftEenMelding()
+    {
+        QTemporaryDir map;
+        std::optional<Melding> melding;
+        metPlan([&](dlgSecties *dialoog) {
+            // Typed as a whole path: shown, /proc would be read to tell its kinds.
+            kiesBestand(map.path(), "/proc/plan.pdf");
+            // The message comes once the file dialog has closed.
+            const MeldingKijker kijker;
+            QTest::mouseClick(knop(dialoog, "cmdOpslaanPdf"), Qt::LeftButton);
+            melding = kijker.melding;
+        });
+        QVERIFY(melding);
+        QCOMPARE(melding->titel, QStringLiteral("Let op!"));
+        QCOMPARE(melding->tekst, QStringLiteral("Het plan kon niet worden opgeslagen als\n"
+                                                "/proc/plan.pdf\nKies een map waarin u mag "
+                                                "schrijven en probeer het opnieuw."));
+        QVERIFY(QDir("/proc").entryList({"*plan*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    void afdrukkenZonderPrinterZegtHet()
+    {
+        QString melding;
+        metPlan([&](dlgSecties *dialoog) {
+            const MeldingKijker kijker;
+            QPushButton *afdrukken = knop(dialoog, "cmdPlanAfdrukken");
+            QTest::mouseClick(afdrukken, Qt::LeftButton);
+            // The dialog goes on working meanwhile; the button comes back.
+            QTRY_VERIFY_WITH_TIMEOUT(kijker.melding.has_value(), 30000);
+            QTRY_VERIFY(afdrukken->isEnabled());
+            melding = kijker.melding->tekst;
+        });
+        QCOMPARE(melding, QStringLiteral("Er is geen standaardprinter ingesteld.\n"
+                                         "Stel een standaardprinter in en probeer het opnieuw."));
+    }
+
+  private:
+    static QPushButton *knop(dlgSecties *dialoog, const char *naam)
+    {
+        return dialoog->findChild<QPushButton *>(naam);
+    }
+
+    // Zoek secties at 45° for Ø200 and 1000 mm, with 4546 mm available: the
+    // first row fills the rest with 2 × 1000 mm and 9 × 200 mm exactly.
+    void metPlan(const std::function<void(dlgSecties *)> &doe)
+    {
+        kies(control<QComboBox>(*venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(*venster, "cmbDiameter"), "200");
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "1000");
+        bool geopend = false;
+        zoekSecties(
+            *venster,
+            [&](dlgSecties *dialoog) {
+                typ(dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte"), "4546");
+                doe(dialoog);
+            },
+            geopend);
+        QVERIFY(geopend);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // No printer of the machine's may answer: these tests must never print.
+    qputenv("CUPS_SERVER", "/nonexistent/versleping-test.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    // The file dialog opens in the home folder and reads what it finds there
+    // to tell its kinds: a home of the test's own, with nothing to wait on.
+    QTemporaryDir thuis;
+    qputenv("HOME", thuis.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    PlanTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "plan_test.moc"
