@@ -199,16 +199,18 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, in
          {"geenOptie", json::tekst(tabel.geenOptie)}}));
 }
 
-// What to order for a row of the choice (counted from 0): the straight
-// sections and the leftover ("" without a height), the parts, the plan to
-// copy and the lines that tell whether it was copied; null when there is no
-// such row.
+// What to order for a row of the choice (counted from 0): the printed
+// plan's title and the dimensions beside its sketch, the straight sections
+// and the leftover ("" without a height), the parts, the plan to copy and
+// the lines that tell whether it was copied; null when there is no such row.
 const char *vs_bestellen(int keuze)
 {
     const auto plan = regels::planVoor(vraag, tabel, keuze);
     if (!plan)
         return geef("null");
-    return geef(json::object({{"recht", json::tekst(regels::rechtRegel(*plan))},
+    return geef(json::object({{"titel", json::tekst(regels::planTitel)},
+                              {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
+                              {"recht", json::tekst(regels::rechtRegel(*plan))},
                               {"over", json::tekst(regels::overRegel(*plan, *getallen))},
                               {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
                               {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},

@@ -4,12 +4,17 @@
 // format, and the receiver sees them in its own.
 const BEWAARPLAATS = 'versleping-invoer';
 
-// The fields, by their name in a link.
+// The fields, by their name in a link: both calculators, and the choices of
+// Zoek secties (the available height, and "ja" for a box ticked).
 export const VELDEN = {
   hoek: 'cmbHoek', diameter: 'cmbDiameter', versleping: 'txtHorVersleping',
   hoek2: 'cmbHoek2', diameter2: 'cmbDiameter2',
   n1000: 'cmb1000', n500: 'cmb500', n330: 'cmb330', n200: 'cmb200',
+  hoogte: 'txtBeschikbareHoogte', alle: 'chkAlleHoeken', minstens: 'chkMinstens',
 };
+
+// The numbers a link writes in the neutral form.
+const GETALLEN = ['versleping', 'hoogte'];
 
 const NEUTRAAL = /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i;
 
@@ -40,8 +45,8 @@ export function bewaard() {
   }
 }
 
-// The address with the inputs: the shift in the neutral form when it reads
-// as a number (lees gives it, or null), otherwise as typed.
+// The address with the inputs: the shift and the height in the neutral form
+// when they read as a number (lees gives it, or null), otherwise as typed.
 export function link(invoer, lees, basis = location.href) {
   const adres = new URL(basis);
   adres.search = '';
@@ -49,14 +54,15 @@ export function link(invoer, lees, basis = location.href) {
   for (const [naam, tekst] of Object.entries(schoon(invoer))) {
     if (tekst === '')
       continue;
-    const getal = naam === 'versleping' ? lees(tekst) : null;
+    const getal = GETALLEN.includes(naam) ? lees(tekst) : null;
     adres.searchParams.set(naam, getal === null ? tekst : String(getal));
   }
   return adres.href;
 }
 
-// The inputs a link carries, or nothing when it carries none; the shift in
-// the receiver's format (schrijf gives it) when it is in the neutral form.
+// The inputs a link carries, or nothing when it carries none; the shift and
+// the height in the receiver's format (schrijf gives it) when they are in
+// the neutral form.
 export function uitLink(adres, schrijf) {
   const velden = new URL(adres).searchParams;
   const invoer = {};
@@ -65,8 +71,10 @@ export function uitLink(adres, schrijf) {
       invoer[naam] = velden.get(naam);
   if (Object.keys(invoer).length === 0)
     return null;
-  const getal = Number(invoer.versleping);
-  if (NEUTRAAL.test(invoer.versleping ?? '') && Number.isFinite(getal))
-    invoer.versleping = schrijf(getal);
+  for (const naam of GETALLEN) {
+    const getal = Number(invoer[naam]);
+    if (NEUTRAAL.test(invoer[naam] ?? '') && Number.isFinite(getal))
+      invoer[naam] = schrijf(getal);
+  }
   return schoon(invoer);
 }

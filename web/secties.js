@@ -50,8 +50,6 @@ export function kiesSectie(rekenaar, zoek) {
   $('lblGewenst').textContent = zoek.gewenst;
   $('lblKolomUitleg').textContent = zoek.kolomUitleg;
   $('lblMeetwijze').textContent = zoek.meetwijze;
-  $('chkAlleHoeken').checked = $('chkMinstens').checked = false;
-  $('txtBeschikbareHoogte').value = '';
 
   let rijen = [];
   let gekozen = 0;
@@ -64,7 +62,8 @@ export function kiesSectie(rekenaar, zoek) {
     $('lblOver').textContent = bestelling?.over ?? '';
     $('lstBestellen').replaceChildren(...(bestelling?.lijst ?? []).map((deel) => element('li', deel)));
     $('lblGekopieerd').textContent = '';
-    $('cmdOvernemen').disabled = $('cmdKopieren').disabled = !bestelling;
+    for (const id of ['cmdOvernemen', 'cmdKopieren', 'cmdPlanAfdrukken'])
+      $(id).disabled = !bestelling;
   };
   const toonKeuze = (rij) => {
     gekozen = Math.max(0, Math.min(rijen.length - 1, rij));
@@ -87,6 +86,20 @@ export function kiesSectie(rekenaar, zoek) {
     $('lblGeenOptie').textContent = keuze.geenOptie;
     $('lblGeenOptie').hidden = !keuze.geenOptie;
     toonKeuze(keuze.rij);
+  };
+  // Only the plan, on paper or through the browser's "Save as PDF".
+  const drukPlan = () => {
+    const { titel, plan, maten } = bestelling;
+    $('planTitel').textContent = titel;
+    $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
+    $('planRegels').replaceChildren(...plan.trimEnd().split('\n').map((regel) =>
+      element('p', regel, { className: regel === 'Bestellen:' ? 'kop' : '' })));
+    $('planMeetwijze').textContent = zoek.meetwijze;
+    $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
+    document.documentElement.classList.add('planAfdruk');
+    addEventListener('afterprint', () => document.documentElement.classList.remove('planAfdruk'),
+      { once: true });
+    window.print();
   };
   const kopieer = () => {
     const { plan, gekopieerd, nietGekopieerd } = bestelling;
@@ -120,6 +133,7 @@ export function kiesSectie(rekenaar, zoek) {
       luister($(id), 'change', zoekOpnieuw);
     luister($('txtBeschikbareHoogte'), 'input', zoekOpnieuw);
     luister($('cmdKopieren'), 'click', kopieer);
+    luister($('cmdPlanAfdrukken'), 'click', drukPlan);
     luister($('cmdOvernemen'), 'click', () => sluit(gekozen));
     luister($('cmdAnnuleren'), 'click', () => sluit(null));
     venster.addEventListener('close', () => {

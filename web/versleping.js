@@ -152,8 +152,9 @@ async function zoekSecties() {
 
 // --- the inputs, kept and sent ---
 
+const waarde = (veld) => (veld.type === 'checkbox' ? (veld.checked ? 'ja' : '') : veld.value);
 const invoer = () => Object.fromEntries(
-  Object.entries(VELDEN).map(([naam, id]) => [naam, $(id).value]));
+  Object.entries(VELDEN).map(([naam, id]) => [naam, waarde($(id))]));
 
 // Puts back inputs as picks and typing would: a pick only where the list
 // offers it, field by field; then calculates what is complete, quietly.
@@ -175,6 +176,11 @@ function herstel(terug) {
   kies('diameter2', $('cmbDiameter2'));
   for (const naam of ['n1000', 'n500', 'n330', 'n200'])
     kies(naam, $(VELDEN[naam]));
+  // Zoek secties opens with the choices made last.
+  if (terug.hoogte !== undefined)
+    $('txtBeschikbareHoogte').value = terug.hoogte;
+  for (const naam of ['alle', 'minstens'])
+    $(VELDEN[naam]).checked = terug[naam] === 'ja';
 
   // A calculation the rules refuse changes nothing; no message on a start.
   for (const afloop of [rekenaar.bereken(...invoerBoven()), rekenaar.bereken2(...invoerOnder())])
@@ -250,10 +256,11 @@ function verbind() {
   $('cmdDelen').addEventListener('click', deel);
   $('meldingOk').addEventListener('click', () => $('melding').close());
   for (const gebeurtenis of ['change', 'input']) {
-    document.querySelector('main').addEventListener(gebeurtenis, () => {
-      bewaar(invoer());
-      volgAdres();
-    });
+    for (const deel of [document.querySelector('main'), $('dlgSecties')])
+      deel.addEventListener(gebeurtenis, () => {
+        bewaar(invoer());
+        volgAdres();
+      });
     for (const [rekenhulp, { invoer: ids }] of Object.entries(REKENAARS))
       for (const id of ids)
         $(id).addEventListener(gebeurtenis, () => veranderd(rekenhulp));

@@ -32,6 +32,13 @@ test('a link carries the shift in one neutral form, and the receiver sees its ow
   assert.equal(en.versleping, '1500.5');
 });
 
+test('the choices of Zoek secties travel too, the height as the shift does', () => {
+  const lees = (t) => (t === '2.500,5' ? 2500.5 : null);
+  const adres = link({ hoek: '45', hoogte: '2.500,5', alle: 'ja', minstens: '' }, lees, basis);
+  assert.equal(adres, 'https://example.nl/versleping/?hoek=45&hoogte=2500.5&alle=ja');
+  assert.deepEqual(uitLink(adres, nl.schrijf), { hoek: '45', hoogte: '2500,5', alle: 'ja' });
+});
+
 test('a shift that does not read travels as typed', () => {
   const adres = link({ versleping: 'veel' }, nl.lees, basis);
   assert.deepEqual(uitLink(adres, nl.schrijf), { versleping: 'veel' });

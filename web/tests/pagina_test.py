@@ -344,11 +344,15 @@ class Keuze(MetKeuze):
     """The choices in Zoek secties' dialog, with the mouse and keyboard."""
 
     def zetKeuzes(self, alleHoeken, hoogte, minstens):
-        if alleHoeken:
+        """The choices as given, whatever the dialog kept from before."""
+        if self.el('chkAlleHoeken').is_selected() != alleHoeken:
             self.druk('chkAlleHoeken')
+        veld = self.el('txtBeschikbareHoogte')
+        veld.send_keys(Keys.CONTROL, 'a')
+        veld.send_keys(Keys.BACKSPACE)
         if hoogte:
-            self.typ('txtBeschikbareHoogte', hoogte)
-        if minstens:
+            veld.send_keys(hoogte)
+        if self.el('chkMinstens').is_selected() != minstens:
             self.druk('chkMinstens')
 
     def tabel(self):
@@ -493,15 +497,19 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.druk('cmdAnnuleren')
         self.assertEqual(self.onder(), ['', '', '0', '0', '0', '0', '', ''])
 
-    def test_elkeOpeningBegintZonderKeuzes(self):
+    def test_deKeuzesBlijvenOokNaHerladen(self):
         self.zoek('1000')
         self.zetKeuzes(True, '1500', True)
+        rijen = self.rijen()
         self.druk('cmdAnnuleren')
-        self.druk('cmdZoekSecties')
-        self.assertFalse(self.el('chkAlleHoeken').get_property('checked'))
-        self.assertFalse(self.el('chkMinstens').get_property('checked'))
-        self.assertEqual(self.el('txtBeschikbareHoogte').get_property('value'), '')
-        self.assertEqual(len(self.rijen()), 2)
+        for opnieuw in (lambda: None, self.open):
+            opnieuw()
+            self.druk('cmdZoekSecties')
+            self.assertTrue(self.el('chkAlleHoeken').get_property('checked'))
+            self.assertTrue(self.el('chkMinstens').get_property('checked'))
+            self.assertEqual(self.el('txtBeschikbareHoogte').get_property('value'), '1500')
+            self.assertEqual(self.rijen(), rijen)
+            self.druk('cmdAnnuleren')
 
 
 class Overzicht(MetKeuze):
@@ -607,7 +615,8 @@ class Overzicht(MetKeuze):
         self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291']])
         # Typed digit by digit, the height leaves nothing for a moment.
         self.toets(Keys.TAB, '5000')
-        self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291']])
+        # The same row, now with what the straight sections leave over.
+        self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291', '0']])
         # The row's own sections, and those that fill the 3709 mm left of 5000.
         self.assertEqual([li.text for li in self.el('lstBestellen').find_elements(
             By.TAG_NAME, 'li')], ['2 × bocht 45° Ø200', '3 × sectie 500 mm Ø200',
@@ -701,6 +710,40 @@ class OntbrekendeBestanden(Pagina):
         self.assertTrue(self.el('startFout').get_property('hidden'))
         self.boven('45', '200', '500')
         self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+
+
+class PlanOpPapier(Keuze):
+    """Plan afdrukken prints the plan alone, one A4 page in portrait; the
+    browser's "Save as PDF" makes the PDF of it."""
+
+    def test_alleenHetPlan(self):
+        self.zoek('1000')
+        self.zetKeuzes(False, '4546', False)
+        self.assertEqual(self.el('lblRecht').text, 'Recht: 2 × 1000 mm + 9 × 200 mm')
+        self.assertEqual(self.el('lblOver').text, 'Over: 0 mm')
+        # The browser's print dialog cannot be driven: the page is printed
+        # to PDF as it stands when Plan afdrukken asks for it.
+        self.driver.execute_script('window.print = () => { document.body.dataset.afdruk = "ja"; }')
+        self.druk('cmdPlanAfdrukken')
+        self.assertEqual(self.driver.execute_script('return document.body.dataset.afdruk'), 'ja')
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd('Page.printToPDF', {
+            'preferCSSPageSize': True})['data'])
+        with tempfile.NamedTemporaryFile(suffix='.pdf') as bestand:
+            bestand.write(pdf)
+            bestand.flush()
+            info = subprocess.run(['pdfinfo', bestand.name], capture_output=True, text=True,
+                                  check=True).stdout
+            tekst = subprocess.run(['pdftotext', bestand.name, '-'], capture_output=True,
+                                   text=True, check=True).stdout
+        self.assertRegex(info, r'Pages:\s+1\n')
+        self.assertRegex(info, r'Page size:\s+594.96 x 841.92 pts \(A4\)')
+        for regel in ('Versleping: plan', 'Hoek: 45°', 'Beschikbare hoogte: 4546 mm',
+                      'Recht: 2 × 1000 mm + 9 × 200 mm', 'Over: 0 mm', '3 × sectie 1000 mm Ø200',
+                      '9 × sectie 200 mm Ø200', 'rechte secties tellen 53 mm korter',
+                      'A: 146 mm', 'Lengte tussen de bochten: 1224 mm'):
+            self.assertIn(regel, tekst)
+        for elders in ('Hoek in graden:', 'Overnemen', 'Alle hoeken'):
+            self.assertNotIn(elders, tekst)
 
 
 class Starten(Pagina):
@@ -822,14 +865,39 @@ class Delen(Pagina):
             engels.quit()
         self.assertEqual(waarden, ['1500.5', '1880', '1793', '15', '1', '121', '695'])
 
+    def test_deLinkDraagtOokDeKeuzesVanZoekSecties(self):
+        self.zoek('1000')
+        self.typ('txtBeschikbareHoogte', '2500,5')
+        self.druk('chkAlleHoeken')
+        self.druk('cmdAnnuleren')
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        adres = klembord(self.driver)
+        self.assertIn('hoogte=2500.5', adres)
+        self.assertIn('alle=ja', adres)
+        self.assertNotIn('minstens', adres)
+        engels = browser('en-US')
+        try:
+            engels.get(adres)
+            WebDriverWait(engels, 20).until(
+                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+            engels.find_element(By.ID, 'cmdZoekSecties').click()
+            keuzes = engels.execute_script(
+                'return ["txtBeschikbareHoogte", "chkAlleHoeken", "chkMinstens"].map(id => {'
+                '  const e = document.getElementById(id);'
+                '  return e.type === "checkbox" ? e.checked : e.value; })')
+        finally:
+            engels.quit()
+        self.assertEqual(keuzes, ['2500.5', True, False])
+
     def test_eenBeschadigdeLinkLeestPerVeld(self):
         self.open('?hoek=99&diameter=%3Cimg%20src%3Dx%3E&versleping=%3Cb%3Eabc%3C%2Fb%3E'
                   '&hoek2=30&diameter2=150&n1000=11&n500=2')
         self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'cmbHoek2',
                                       'cmbDiameter2', 'cmb1000', 'cmb500'),
                          ['', '', '<b>abc</b>', '30', '150', '0', '2'])
-        self.assertEqual(self.driver.execute_script('return document.querySelectorAll("img").length'),
-                         1)  # the sketch alone
+        self.assertEqual(self.driver.execute_script(
+            'return document.querySelectorAll("main img, dialog img").length'), 1)  # the sketch
         self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['543', '1183'])
         self.kies('cmbHoek', '45')
         self.kies('cmbDiameter', '200')
