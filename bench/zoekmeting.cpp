@@ -1,9 +1,11 @@
 // How long the section search takes, beside the plain lower calculation of
 // all 14,641 combinations one by one, as a user pressing Bereken for each
 // would have it computed; then the search at every angle beside the search
-// at one. Medians of many runs; not a test.
+// at one; last, the fill of the rest of an available height, short beside
+// very long. Medians of many runs; not a test.
 #include "allehoeken.h"
 #include "bereken.h"
+#include "rechtvulling.h"
 #include "secties.h"
 
 #include <algorithm>
@@ -49,6 +51,16 @@ void zoekMetGrenzen()
     opzij = double(zoekSecties(45, Bochtmaat{146, 96}, 1500, grenzen).size());
 }
 
+// The straight sections for the rest of an available height, for each of
+// the rows a choice shows: a rest of 1.5 m, and one of 100 m.
+void vulRest(double rest)
+{
+    double samen = 0;
+    for (int rij = 0; rij < 10; ++rij)
+        samen += vulRecht(rest + rij).over;
+    opzij = samen;
+}
+
 void elkeCombinatieApart()
 {
     Werkwaarden w;
@@ -85,5 +97,12 @@ int main()
     std::printf("%-32s %10.1f us\n", "at 45, height and at least", grenzen);
     std::printf("%-32s %10.2fx   (aim: within 3x of one angle, well under 1000 us)\n",
                 "every angle / one angle", alle / zoeken);
+
+    const double kort = mediaanMicroseconden([] { vulRest(1500); }, keer);
+    const double lang = mediaanMicroseconden([] { vulRest(100000); }, keer);
+    std::printf("\n%-32s %10.1f us\n", "rest filled, 10 rows of 1.5 m", kort);
+    std::printf("%-32s %10.1f us\n", "rest filled, 10 rows of 100 m", lang);
+    std::printf("%-32s %10.2fx   (aim: well under 1000 us either way)\n", "100 m / 1.5 m",
+                lang / kort);
     return 0;
 }
