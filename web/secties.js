@@ -33,6 +33,7 @@ function vulTabel(kolommen, cellen) {
   });
   tabel.tBodies[0].replaceChildren(...rijen);
   tabel.classList.toggle('metHoek', kolommen.length > 8);
+  tabel.classList.toggle('tien', kolommen.length > 9);
   return rijen;
 }
 

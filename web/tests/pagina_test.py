@@ -958,18 +958,23 @@ class Telefoon(MetKeuze):
 
     def test_deKeuzeVanSectiesPastOokZonderScrollen(self):
         self.zoek('1000')
-        for alleHoeken in (False, True):
-            if alleHoeken:
+        # Eight columns, nine with the angle, ten with what is left over.
+        for stand in ('een hoek', 'alle hoeken', 'met een hoogte'):
+            if stand == 'alle hoeken':
                 self.druk('chkAlleHoeken')
                 self.typ('txtBeschikbareHoogte', 'abc')
+            if stand == 'met een hoogte':
+                self.typ('txtBeschikbareHoogte', '2500')
+            self.assertEqual(len(self.el('tblSecties').find_elements(By.TAG_NAME, 'th')),
+                             {'een hoek': 8, 'alle hoeken': 9, 'met een hoogte': 10}[stand])
             maten = self.driver.execute_script(
                 'const t = document.querySelector("#dlgSecties .tabel");'
                 'const d = document.getElementById("dlgSecties");'
                 'return [t.scrollWidth, t.clientWidth, d.scrollWidth, d.clientWidth,'
                 '        document.documentElement.scrollWidth, window.innerWidth];')
-            self.assertLessEqual(maten[0], maten[1], alleHoeken)
-            self.assertLessEqual(maten[2], maten[3], alleHoeken)
-            self.assertLessEqual(maten[4], maten[5], alleHoeken)
+            self.assertLessEqual(maten[0], maten[1], stand)
+            self.assertLessEqual(maten[2], maten[3], stand)
+            self.assertLessEqual(maten[4], maten[5], stand)
 
     def test_deKeuzeOpEenTelefoon(self):
         self.zoek('750')
