@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,12 +170,20 @@ class WillekeurTest : public MetVenster
     {
         const bool overnemen = munt();
         const int rij = kies(4);
-        verloop
-            << QStringLiteral("cmdZoekSecties, then %1").arg(overnemen ? "Overnemen" : "Annuleren");
+        const bool alleHoeken = munt();
+        const QString hoogte = munt() ? tekst() : QString();
+        verloop << QStringLiteral("cmdZoekSecties, %1, height \"%2\", then %3")
+                       .arg(alleHoeken ? "every angle" : "one angle", hoogte.left(40),
+                            overnemen ? "Overnemen" : "Annuleren");
         bool dialoog = false;
         melding = ::zoekSecties(
             *venster,
             [&](dlgSecties *keuze) {
+                if (alleHoeken)
+                    keuze->findChild<QCheckBox *>(QStringLiteral("chkAlleHoeken"))->click();
+                if (!hoogte.isEmpty())
+                    typ(keuze->findChild<QLineEdit *>(QStringLiteral("txtBeschikbareHoogte")),
+                        hoogte);
                 auto *tabel = keuze->findChild<QTableWidget *>(QStringLiteral("tblSecties"));
                 if (rij < tabel->rowCount())
                     tabel->setCurrentCell(rij, 0);
