@@ -22,6 +22,7 @@ from chromium import (browser, klembord, nieuwe_versie_genomen, open_pagina,
                       sta_klembord_toe, wacht_op_werker)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -184,6 +185,15 @@ class Pagina(unittest.TestCase):
     def actief(self):
         return self.driver.switch_to.active_element.get_attribute('id')
 
+    def actiefNa(self, verwacht):
+        """The focus once a closed dialog has handed it on: its close event,
+        which says where, comes a moment after the dialog is gone."""
+        try:
+            WebDriverWait(self.driver, 5).until(lambda d: self.actief() == verwacht)
+        except TimeoutException:
+            pass
+        return self.actief()
+
 
 class Rekenen(Pagina):
     def test_begintoestand(self):
@@ -244,7 +254,7 @@ class Rekenen(Pagina):
             self.assertEqual(self.actief(), 'meldingOk')
             ActionChains(self.driver).send_keys(Keys.ENTER).perform()
             self.assertIsNone(self.melding())
-            self.assertEqual(self.actief(), veld)
+            self.assertEqual(self.actiefNa(veld), veld)
         self.assertEqual(self.uitkomstBoven(), ['', '', '', ''])
 
     def test_escapeSluitDeMelding(self):
@@ -252,7 +262,7 @@ class Rekenen(Pagina):
         self.assertEqual(self.melding(), ('Let op!', 'Hoek invoeren'))
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertIsNone(self.melding())
-        self.assertEqual(self.actief(), 'cmbHoek2')
+        self.assertEqual(self.actiefNa('cmbHoek2'), 'cmbHoek2')
 
     def test_getypteInvoerIsPlatteTekst(self):
         self.boven('45', '200', '<b>45</b>')
@@ -329,7 +339,7 @@ class ZoekSecties(MetKeuze):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertFalse(self.el('dlgSecties').get_property('open'))
         self.assertEqual(self.onder(), leeg)
-        self.assertEqual(self.actief(), 'cmdZoekSecties')
+        self.assertEqual(self.actiefNa('cmdZoekSecties'), 'cmdZoekSecties')
 
     def test_geenCombinatieGeeftDeMelding(self):
         self.zoek('0')
@@ -592,14 +602,14 @@ class Overzicht(MetKeuze):
                          'De lengte van de horizontale versleping "5oo" is geen geldig getal.')
         self.toets(Keys.ENTER)
         self.assertIsNone(self.melding())
-        self.assertEqual(self.actief(), 'txtHorVersleping')
+        self.assertEqual(self.actiefNa('txtHorVersleping'), 'txtHorVersleping')
         self.toets('500', Keys.ENTER)
         self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
         # The lower calculator's faulty count, too.
         self.kies('cmbHoek2', '45')
         self.druk('cmdBereken2')
         self.toets(Keys.ENTER)
-        self.assertEqual(self.actief(), 'cmbDiameter2')
+        self.assertEqual(self.actiefNa('cmbDiameter2'), 'cmbDiameter2')
 
     def test_alleHoekenEnEenHoogteHoudenDeRij(self):
         sta_klembord_toe(self.driver, self.server.adres)

@@ -17,6 +17,14 @@ const onder = ['cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb20
   'txtVerVerticaal'];
 const actief = (browser) => browser.js(() => document.activeElement?.id ?? '');
 
+// The focus once a closed dialog has handed it on: its close event, which
+// says where, comes a moment after the dialog is gone.
+async function actiefNa(browser, verwacht) {
+  for (let i = 0; i < 100 && (await actief(browser)) !== verwacht; ++i)
+    await new Promise((klaar) => setTimeout(klaar, 50));
+  return actief(browser);
+}
+
 async function rekenBoven(browser, hoek, diameter, afstand, knop = 'cmdBereken') {
   await browser.kies('cmbHoek', hoek);
   await browser.kies('cmbDiameter', diameter);
@@ -70,10 +78,10 @@ for (const [motor, start] of [['Firefox', firefox], ['WebKit', webkit]]) {
       assert.equal(await actief(nl), 'meldingOk');
       await nl.toets('Enter');
       assert.equal(await nl.js(() => document.getElementById('melding').open), false);
-      assert.equal(await actief(nl), 'cmbHoek');
+      assert.equal(await actiefNa(nl, 'cmbHoek'), 'cmbHoek');
       await rekenBoven(nl, '45', '200', '5oo');
       await nl.toets('Enter');
-      assert.equal(await actief(nl), 'txtHorVersleping');
+      assert.equal(await actiefNa(nl, 'txtHorVersleping'), 'txtHorVersleping');
       // Typing replaces the refused text; Enter in the field calculates.
       await nl.toets('5', '0', '0', 'Enter');
       assert.deepEqual(await waarden(nl, ...boven), ['465', '792', '146', '96']);
