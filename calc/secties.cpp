@@ -23,13 +23,6 @@ double bijdrage(double aantal, double nominaal)
     return aantal * nominaal - aantal * 53;
 }
 
-double sectielengte(const Sectieaantallen &aantallen)
-{
-    return ((bijdrage(aantallen.n1000, 1000) + bijdrage(aantallen.n500, 500)) +
-            bijdrage(aantallen.n330, 330)) +
-           bijdrage(aantallen.n200, 200);
-}
-
 // The run from bend point to bend point, from the length of the sections.
 double middenlijn(Bochtmaat bocht, double secties)
 {
@@ -91,6 +84,13 @@ void besteVoorElkAantal(const Sectietabel &tabel, double hoek, Bochtmaat bocht, 
 }
 
 } // namespace
+
+double sectielengte(const Sectieaantallen &aantallen)
+{
+    return ((bijdrage(aantallen.n1000, 1000) + bijdrage(aantallen.n500, 500)) +
+            bijdrage(aantallen.n330, 330)) +
+           bijdrage(aantallen.n200, 200);
+}
 
 Sectietabel::Sectietabel()
 {

@@ -23,6 +23,10 @@ struct Verschuiving
     double verticaal;
 };
 
+// The length sections add between two bends: each its own length less the
+// 53 mm it sits in its neighbour.
+double sectielengte(const Sectieaantallen &aantallen);
+
 // The lower calculator's geometry: two bends of the angle (given as its sine
 // and cosine) and the sections between them. Nothing when a result is too
 // large to be shown exactly.

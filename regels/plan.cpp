@@ -2,6 +2,7 @@
 
 #include "bochtmaten.h"
 #include "getallen.h"
+#include "secties.h"
 
 namespace regels {
 
@@ -41,8 +42,8 @@ std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen)
 {
     using versleping::tekst;
     const versleping::Sectiekeuze &k = plan.keuze;
-    // The straight run between the bends: each section 53 mm short.
-    const double tussen = k.n1000 * 947.0 + k.n500 * 447.0 + k.n330 * 277.0 + k.n200 * 147.0;
+    const double tussen =
+        versleping::sectielengte({double(k.n1000), double(k.n500), double(k.n330), double(k.n200)});
     std::vector<std::string> maten;
     if (const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, k.hoek))
         maten = {"A: " + tekst(bocht->A) + " mm", "B: " + tekst(bocht->B) + " mm"};
