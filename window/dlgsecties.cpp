@@ -264,6 +264,14 @@ void dlgSecties::zetKnoppen()
     cmdPlanAfdrukken->setEnabled(rij && !m_afdrukBezig);
 }
 
+// The plan's page as printed and as saved, dated today in the user's format.
+Planpagina dlgSecties::planpagina(const regels::Plan &plan) const
+{
+    return tekenPlan(plan, m_getallen,
+                     QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+                     font());
+}
+
 // On the default printer, through the same way as the window's own print:
 // the dialog keeps working meanwhile, and may even be closed.
 void dlgSecties::planAfdrukken()
@@ -271,9 +279,7 @@ void dlgSecties::planAfdrukken()
     const auto gekozen = plan();
     if (!gekozen)
         return;
-    const Planpagina pagina =
-        tekenPlan(*gekozen, m_getallen,
-                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), font());
+    const Planpagina pagina = planpagina(*gekozen);
     QWidget *venster = parentWidget();
     auto *afdruk =
         new Afdrukken(venster, pagina.beeld, pagina.formaat, alsQString(regels::planTitel));
@@ -331,9 +337,7 @@ void dlgSecties::opslaanPdf()
     const QString pad = kies.selectedFiles().constFirst();
     if (QFileInfo::exists(pad) && !vervangen(pad))
         return;
-    const Planpagina pagina =
-        tekenPlan(*gekozen, m_getallen,
-                  QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), font());
+    const Planpagina pagina = planpagina(*gekozen);
     if (!schrijfPdf(pagina, pad))
         toonMelding(this, pdfMislukt(pad));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plan.h"
+#include "planpagina.h"
 #include "sectiekeuze.h"
 
 #include <QDialog>
@@ -45,6 +46,7 @@ class dlgSecties : public QDialog
     bool vervangen(const QString &pad);
     void zetKnoppen();
     std::optional<regels::Plan> plan() const;
+    Planpagina planpagina(const regels::Plan &plan) const;
     void vulTabel();
     void maatNaarTabel();
     void maatNaarBestellen();
