@@ -1,10 +1,12 @@
 // The web page in Chromium, Firefox and WebKit, each beside an empty page
-// from the same server: the time until the page can calculate, and the
-// first answer; the plain JavaScript build's size and its time until ready;
-// and, in Chromium with its CPU slowed 4x as Lighthouse's mobile run does,
-// the longest task of the start. Every visit is a first one (no HTTP cache,
-// no service worker). Medians of RUNS runs. Not a test: it neither passes
-// nor fails.
+// and beside the page's own form with its scripts taken out (what showing
+// this form costs at all), all from the same server: the time until the
+// page can calculate, and the first answer; the plain JavaScript build's
+// size and its time until ready; and, in Chromium with its CPU slowed 4x
+// and a phone's screen as Lighthouse's mobile run has, the longest task of
+// the start read from a trace. Every visit is a first one (no HTTP cache,
+// no service worker). Medians and spread of RUNS runs (at least 10). Not a
+// test: it neither passes nor fails.
 //
 // Run: node bench/motorenmeting.mjs <site folder> [runs]
 import { readFileSync } from 'node:fs';
@@ -12,9 +14,10 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromium, firefox, webkit } from '../web/tests/motoren/browsers.mjs';
 import { startServer } from '../web/tests/motoren/server.mjs';
+import { CATEGORIEEN, langsteTaak } from './spoor.mjs';
 
-const [site, runs = '5'] = process.argv.slice(2);
-const RUNS = Math.max(1, Number(runs) || 5);
+const [site, runs = '10'] = process.argv.slice(2);
+const RUNS = Math.max(10, Number(runs) || 10);
 const mediaan = (lijst) => {
   const s = [...lijst].sort((a, b) => a - b);
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -31,8 +34,9 @@ async function tot(browser, functie) {
   throw new Error('the page did not get ready');
 }
 
-async function leeg(browser, adres) {
-  await browser.ga(`${adres}leeg.html`);
+// Until the load event: for the empty page and the form without script.
+async function geladen(browser, adres) {
+  await browser.ga(adres);
   return tot(browser, () => performance.getEntriesByType('navigation')[0]?.loadEventEnd || 0);
 }
 
@@ -59,46 +63,77 @@ async function pagina(browser, adres) {
 async function meetMotor(start, server) {
   const browser = await start('nl-NL');
   try {
-    const m = { leeg: [], klaar: [], antwoord: [], zonderWasm: [] };
+    const m = { leeg: [], formulier: [], klaar: [], antwoord: [], zonderWasm: [] };
     for (let i = 0; i < RUNS; ++i) {
-      m.leeg.push(await leeg(browser, server.adres));
+      m.leeg.push(await geladen(browser, `${server.adres}leeg.html`));
+      m.formulier.push(await geladen(browser, `${server.adres}zonder-script/`));
       const { klaar, antwoord } = await pagina(browser, server.adres);
       m.klaar.push(klaar);
       m.antwoord.push(antwoord);
       m.zonderWasm.push((await pagina(browser, `${server.adres}zonder-wasm/`)).klaar);
     }
-    return Object.fromEntries(Object.entries(m).map(([k, v]) => [k, mediaan(v)]));
+    return m;
   } finally {
     await browser.sluit();
   }
 }
 
-// The longest task while the page starts, in Chromium at a quarter speed,
-// each time in a fresh profile, as on a first visit: until a second after
-// the page can calculate.
-async function langsteTaak(server) {
+// The longest task from the navigation until the end, in Chromium at a
+// quarter speed on a phone's screen, in a fresh profile as on a first visit.
+async function spoorVan(chrome, adres, klaar) {
+  const profiel = await chrome.browser.createBrowserContext();
+  try {
+    const tab = await profiel.newPage();
+    await tab.emulate({ viewport: { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true,
+      hasTouch: true }, userAgent: await chrome.browser.userAgent() });
+    await tab.emulateCPUThrottling(4);
+    await tab.tracing.start({ categories: CATEGORIEEN });
+    await tab.goto(adres, { waitUntil: 'load' });
+    await tab.waitForFunction(klaar, { timeout: 60000 });
+    const spoor = JSON.parse(new TextDecoder().decode(await tab.tracing.stop()));
+    return langsteTaak(spoor, klaar === paginaKlaar ? 'versleping-klaar' : 'loadEventEnd');
+  } finally {
+    await profiel.close();
+  }
+}
+
+const paginaKlaar = () => document.body.dataset.klaar === 'ja';
+const geladenKlaar = () => document.readyState === 'complete';
+
+async function langsteTaken(server) {
   const chrome = await chromium('nl-NL');
   try {
-    const langste = [];
+    const taken = { pagina: [], formulier: [], leeg: [] };
     for (let i = 0; i < RUNS; ++i) {
-      const profiel = await chrome.browser.createBrowserContext();
-      const tab = await profiel.newPage();
-      await tab.emulateCPUThrottling(4);
-      await tab.evaluateOnNewDocument(() => {
-        window.__taken = [];
-        new PerformanceObserver((lijst) => window.__taken.push(
-          ...lijst.getEntries().map((t) => t.duration))).observe({ type: 'longtask', buffered: true });
-      });
-      await tab.goto(server.adres);
-      await tab.waitForFunction(() => document.body.dataset.klaar === 'ja', { timeout: 60000 });
-      await wacht(1000);
-      langste.push(await tab.evaluate(() => Math.max(0, ...window.__taken)));
-      await profiel.close();
+      taken.pagina.push(await spoorVan(chrome, server.adres, paginaKlaar));
+      taken.formulier.push(await spoorVan(chrome, `${server.adres}zonder-script/`, geladenKlaar));
+      taken.leeg.push(await spoorVan(chrome, `${server.adres}leeg.html`, geladenKlaar));
     }
-    return mediaan(langste);
+    return taken;
   } finally {
     await chrome.sluit();
   }
+}
+
+const spreiding = (lijst) => `${mediaan(lijst).toFixed(0)} (${Math.min(...lijst).toFixed(0)}-` +
+  `${Math.max(...lijst).toFixed(0)})`;
+
+function toonTaken(taken) {
+  console.log(`\nlongest main-thread task from navigation until ready, from a trace, Chromium at ` +
+    `4x slower CPU on a 412 px phone screen, ${RUNS} first visits, ms, median (spread):`);
+  for (const [naam, lijst] of [['Versleping', taken.pagina], ['form without script', taken.formulier],
+    ['empty page', taken.leeg]]) {
+    const ms = lijst.map((t) => t.ms);
+    console.log(`  ${naam.padEnd(22)}${spreiding(ms).padStart(16)}   ` +
+      `${ms.filter((t) => t <= 50).length} of ${ms.length} at 50 ms or less;   with script running: ` +
+      `${spreiding(lijst.map((t) => t.script))}`);
+  }
+  const gesorteerd = [...taken.pagina].sort((a, b) => a.ms - b.ms);
+  const middelste = gesorteerd[Math.floor((gesorteerd.length - 1) / 2)];
+  console.log(`its three biggest parts, in the median visit (${middelste.ms.toFixed(0)} ms), ` +
+    'by CPU profile samples:');
+  for (const [deel, duur] of middelste.delen)
+    console.log(`  ${duur.toFixed(1).padStart(7)} ms  ${deel}`);
 }
 
 const server = await startServer(site, { meten: true });
@@ -106,26 +141,28 @@ try {
   const rijen = [];
   for (const [naam, start] of [['Chromium', chromium], ['Firefox', firefox], ['WebKit', webkit]])
     rijen.push([naam, await meetMotor(start, server)]);
-  const taak = await langsteTaak(server);
+  const taken = await langsteTaken(server);
 
   const grootte = (naam) => readFileSync(join(site, naam));
   const js = grootte('versleping-module-js.mjs');
   const wasm = Buffer.concat([grootte('versleping-module.mjs'), grootte('versleping-module.wasm')]);
 
-  console.log(`web page per engine, medians of ${RUNS} runs, every visit a first one:`);
-  const breedte = [10, 10, 10, 8, 11, 18];
+  console.log(`web page per engine, ${RUNS} runs, every visit a first one; ms, median (spread):`);
+  const breedte = [10, 14, 20, 14, 9, 9, 12, 16];
   const regel = (cellen) => cellen.map((c, i) => (i ? c.padStart(breedte[i]) : c.padEnd(breedte[i])))
     .join('');
-  console.log(regel(['', 'empty ms', 'ready ms', 'ratio', 'answer ms', 'no-wasm ready ms']));
+  console.log(regel(['', 'empty', 'form w/o script', 'ready', '/form', '/empty', 'answer',
+    'no-wasm ready']));
   for (const [naam, m] of rijen) {
-    console.log(regel([naam, m.leeg.toFixed(1), m.klaar.toFixed(1),
-      `${(m.klaar / m.leeg).toFixed(2)}x`, m.antwoord.toFixed(1), m.zonderWasm.toFixed(1)]));
+    const [leeg, formulier, klaar] = [mediaan(m.leeg), mediaan(m.formulier), mediaan(m.klaar)];
+    console.log(regel([naam, spreiding(m.leeg), spreiding(m.formulier), spreiding(m.klaar),
+      `${(klaar / formulier).toFixed(2)}x`, `${(klaar / leeg).toFixed(2)}x`,
+      mediaan(m.antwoord).toFixed(1), spreiding(m.zonderWasm)]));
   }
   console.log(`\nthe module, WebAssembly and its loader: ${wasm.length} bytes, ` +
     `${gzipSync(wasm).length} gzipped`);
   console.log(`the plain JavaScript build: ${js.length} bytes, ${gzipSync(js).length} gzipped`);
-  console.log(`longest task of the start, Chromium at 4x slower CPU: ${taak.toFixed(0)} ms ` +
-    '(aim: under 50 ms; 0: no task of 50 ms or more)');
+  toonTaken(taken);
 } finally {
   await server.stop();
 }

@@ -1,7 +1,9 @@
 // The built site on a free port of 127.0.0.1, started by the test and
 // stopped by it. Under /zonder-wasm/ the same site for a browser without
 // WebAssembly (a first script takes it away); under /kapot/ the site without
-// its module, as when that cannot be loaded at all.
+// its module, as when that cannot be loaded at all; under /zonder-script/
+// the page's form with its scripts and their preloads taken out: what it
+// costs to show this form at all, for the benchmark.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -15,7 +17,7 @@ const GEEN_WASM = 'delete globalThis.WebAssembly;\n';
 
 async function antwoord(site, pad) {
   let variant = '';
-  for (const voorvoegsel of ['/zonder-wasm/', '/kapot/']) {
+  for (const voorvoegsel of ['/zonder-wasm/', '/kapot/', '/zonder-script/']) {
     if (pad.startsWith(voorvoegsel)) {
       variant = voorvoegsel;
       pad = '/' + pad.slice(voorvoegsel.length);
@@ -36,6 +38,10 @@ async function antwoord(site, pad) {
   if (variant === '/zonder-wasm/' && pad === '/index.html') {
     inhoud = inhoud.toString('utf8').replace('<script src="laden.js"',
       '<script src="geen-wasm.js"></script>\n<script src="laden.js"');
+  }
+  if (variant === '/zonder-script/' && pad === '/index.html') {
+    inhoud = inhoud.toString('utf8').replace(/<script[^>]*><\/script>\n?/g, '')
+      .replace(/<link rel="(modulepreload|preload)"[^>]*>\n?/g, '');
   }
   return { soort: SOORTEN[extname(bestand)] ?? 'application/octet-stream', inhoud };
 }
