@@ -1,7 +1,7 @@
 // The page: moves texts between the controls and the rules in the module,
 // and shows what comes back.
 import { maakRekenaar } from './rekenaar.js';
-import { kiesTaal, notatieVoor } from './notatie.js';
+import { notatieVan } from './taalnotatie.js';
 import { kiesSectie } from './secties.js';
 import { VELDEN, bewaar, bewaard, link, uitLink } from './invoer.js';
 
@@ -221,16 +221,6 @@ async function deel() {
 
 // --- start ---
 
-function vulLijsten() {
-  const { hoeken, aantallen } = rekenaar.lijsten();
-  vulKeuze($('cmbHoek'), hoeken);
-  vulKeuze($('cmbHoek2'), hoeken);
-  for (const id of ['cmb1000', 'cmb500', 'cmb330', 'cmb200']) {
-    $(id).replaceChildren(...aantallen.map(optie));
-    $(id).value = aantallen[0];
-  }
-}
-
 function verbind() {
   $('cmbHoek').addEventListener('change',
     () => kiesHoek($('cmbHoek'), $('cmbDiameter'), rekenaar.kiesHoek));
@@ -267,19 +257,28 @@ function verbind() {
   }
 }
 
+// Lets the browser paint and take input between the steps of the start, so
+// that no step keeps a slow phone busy for long.
+const pauze = () => new Promise((verder) => setTimeout(verder, 0));
+
+// The lists came filled with the page; the buttons stay off until the last
+// step, so nothing can be asked of a page half started.
 async function start() {
   rekenaar = maakRekenaar(await laadModule());
   const talen = navigator.languages?.length ? navigator.languages : [navigator.language];
-  rekenaar.begin(notatieVoor(kiesTaal(talen)));
+  rekenaar.begin(notatieVan(talen));
   teksten = rekenaar.teksten();
-  vulLijsten();
   verbind();
+  await pauze();
   const uitEenLink = uitLink(location.href, rekenaar.schrijf);
-  herstel(uitEenLink ?? bewaard());
-  bewaar(invoer());
+  const terug = uitEenLink ?? bewaard();
+  if (Object.keys(terug).length > 0)
+    herstel(terug);
   // A link is used once: from here on the inputs are kept as any others.
-  if (uitEenLink)
+  if (uitEenLink) {
+    bewaar(invoer());
     history.replaceState(null, '', location.pathname);
+  }
   for (const knop of document.querySelectorAll('main button'))
     knop.disabled = false;
   document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
@@ -292,6 +291,8 @@ await start();
 
 // Every file is kept for use with no network. Each visit also asks whether
 // a new version was published; with no network that question just fails.
+// Not a part of the start: a task of its own, once the page is ready.
+await pauze();
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('./sw.js')
     .then((registratie) => registratie.update())

@@ -702,8 +702,9 @@ class OntbrekendeBestanden(Pagina):
     the buttons stay off."""
 
     def test_elkEigenBestand(self):
-        for ontbrekend in ('versleping.js', 'rekenaar.js', 'notatie.js', 'secties.js',
-                           'invoer.js', 'versleping-module.mjs,versleping-module-js.mjs',
+        for ontbrekend in ('versleping.js', 'rekenaar.js', 'notatie.js', 'taalnotatie.js',
+                           'notaties.js', 'secties.js', 'invoer.js',
+                           'versleping-module.mjs,versleping-module-js.mjs',
                            'versleping-module.wasm,versleping-module-js.mjs'):
             with self.subTest(ontbrekend=ontbrekend):
                 self.open(f'zonder/{ontbrekend}/', klaar='nee')
@@ -780,6 +781,23 @@ class Starten(Pagina):
         self.assertNotIn('versleping-module-js.mjs', self.bronnen())
         with open(os.path.join(SITE, 'sw.js'), encoding='utf-8') as werker:
             self.assertIn("'./versleping-module-js.mjs'", werker.read())
+
+    def test_geenIntlInEenBekendeTaal(self):
+        # The first Intl call costs a slow phone more than the rest of the
+        # start: a language the page knows is read from its own table.
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': '''
+            window.__intl = [];
+            const tel = (naam) => window.__intl.push(naam);
+            for (const soort of ['NumberFormat', 'Locale', 'PluralRules', 'DateTimeFormat'])
+              Intl[soort] = new Proxy(Intl[soort], {
+                construct: (doel, args) => (tel(soort), Reflect.construct(doel, args)),
+                apply: (doel, dit, args) => (tel(soort), Reflect.apply(doel, dit, args)),
+                get: (doel, naam) => (naam === 'supportedLocalesOf' && tel(soort), doel[naam]),
+              });'''})
+        self.open()
+        self.assertEqual(self.driver.execute_script('return window.__intl'), [])
+        self.boven('45', '200', '1500,5')
+        self.assertEqual(self.uitkomstBoven(), ['1880', '1793', '146', '96'])
 
     def test_zonderWebAssembly(self):
         self.open('zonder-wasm/')
