@@ -118,22 +118,32 @@ async function langsteTaken(server) {
 const spreiding = (lijst) => `${mediaan(lijst).toFixed(0)} (${Math.min(...lijst).toFixed(0)}-` +
   `${Math.max(...lijst).toFixed(0)})`;
 
+// The visit in the middle, by the longest task (or by another measure).
+const middelste = (lijst, ms = (t) => t.ms) =>
+  [...lijst].sort((a, b) => ms(a) - ms(b))[Math.floor((lijst.length - 1) / 2)];
+
+function toonDelen(titel, taak) {
+  console.log(`${titel} (${taak.ms.toFixed(0)} ms):`);
+  for (const [deel, duur] of taak.delen)
+    console.log(`  ${duur.toFixed(1).padStart(7)} ms  ${deel}`);
+}
+
 function toonTaken(taken) {
   console.log(`\nlongest main-thread task from navigation until ready, from a trace, Chromium at ` +
-    `4x slower CPU on a 412 px phone screen, ${RUNS} first visits, ms, median (spread):`);
+    `4x slower CPU on a 412 px phone screen, ${RUNS} first visits; ms, median (spread):`);
+  console.log(`${''.padEnd(22)}${'any task'.padStart(16)}${'at most 50 ms'.padStart(15)}` +
+    `${'running its own code'.padStart(24)}`);
   for (const [naam, lijst] of [['Versleping', taken.pagina], ['form without script', taken.formulier],
     ['empty page', taken.leeg]]) {
     const ms = lijst.map((t) => t.ms);
-    console.log(`  ${naam.padEnd(22)}${spreiding(ms).padStart(16)}   ` +
-      `${ms.filter((t) => t <= 50).length} of ${ms.length} at 50 ms or less;   with script running: ` +
-      `${spreiding(lijst.map((t) => t.script))}`);
+    console.log(`${naam.padEnd(22)}${spreiding(ms).padStart(16)}` +
+      `${`${ms.filter((t) => t <= 50).length} of ${ms.length}`.padStart(15)}` +
+      `${spreiding(lijst.map((t) => t.script.ms)).padStart(24)}`);
   }
-  const gesorteerd = [...taken.pagina].sort((a, b) => a.ms - b.ms);
-  const middelste = gesorteerd[Math.floor((gesorteerd.length - 1) / 2)];
-  console.log(`its three biggest parts, in the median visit (${middelste.ms.toFixed(0)} ms), ` +
-    'by CPU profile samples:');
-  for (const [deel, duur] of middelste.delen)
-    console.log(`  ${duur.toFixed(1).padStart(7)} ms  ${deel}`);
+  toonDelen('the three biggest parts of the longest task, in the median visit',
+    middelste(taken.pagina));
+  toonDelen('and of the longest task running the page\'s own code, in the median visit',
+    middelste(taken.pagina, (t) => t.script.ms).script);
 }
 
 const server = await startServer(site, { meten: true });

@@ -52,46 +52,83 @@ function functie(knoop) {
   return `${functionName || '(anonymous)'}${bron ? ` ${bron}` : ''}`;
 }
 
-// The innermost event of the thread under way at a moment: "Layout",
-// "ParseHTML" and the like, for the time the profiler only knows as the
-// engine's own ("(program)").
-function binnenste(events, tijd) {
-  let gevonden = null;
+// The direct children of a span among the complete events of its thread
+// (sorted by start, the longer first).
+function kinderen(ouder, events) {
+  const direct = [];
+  let einde = -Infinity;
   for (const g of events) {
-    if (g.ts > tijd)
-      break;
-    if (g.ts + g.dur > tijd && !/RunTask|^RunMicrotasks$|Checkpoint/.test(g.name))
-      gevonden = g;
+    if (g === ouder || g.ts < ouder.ts || g.ts + g.dur > ouder.ts + ouder.dur || g.ts < einde)
+      continue;
+    direct.push(g);
+    einde = g.ts + g.dur;
   }
-  return gevonden?.name;
+  return direct;
 }
 
-// Where a task's time went, by the function the CPU was in (self time), from
-// the samples of the CPU profiler; outside the page's functions, by the
-// engine's work under way.
-function delen(taak, events, profiel, aantal) {
-  const som = new Map();
-  const { lijst, knopen } = profiel;
-  const binnen = events.filter((g) => g.ts + g.dur >= taak.ts && g.ts <= taak.ts + taak.dur);
-  for (let i = 0; i + 1 < lijst.length; ++i) {
-    const [tijd, id] = lijst[i];
-    if (tijd < taak.ts || tijd >= taak.ts + taak.dur)
+// Script runs inside these; what it did, the profiler's samples tell.
+const SCRIPT = /^(EvaluateScript|FunctionCall|TimerFire|RunMicrotasks|v8\.callFunction|v8\.run|v8\.evaluateModule|BlinkScheduler_PerformMicrotaskCheckpoint|EventDispatch)$/;
+
+function naam(g) {
+  const data = g.args?.data ?? g.args?.beginData ?? {};
+  const bron = (data.url ?? data.styleSheetUrl ?? '').split('/').pop();
+  return bron ? `${g.name} ${bron}` : g.name;
+}
+
+// A stretch of script, split by the function the CPU was in (self time),
+// in proportion to its samples.
+function scriptDelen(g, { lijst, knopen }) {
+  const tellingen = new Map();
+  let totaal = 0;
+  for (const [tijd, id] of lijst) {
+    if (tijd < g.ts || tijd >= g.ts + g.dur)
       continue;
-    let naam = functie(knopen.get(id));
-    if (naam.startsWith('('))
-      naam = binnenste(binnen, tijd) ?? naam;
-    som.set(naam, (som.get(naam) ?? 0) + (lijst[i + 1][0] - tijd) / 1000);
+    const wie = `script: ${functie(knopen.get(id))}`;
+    tellingen.set(wie, (tellingen.get(wie) ?? 0) + 1);
+    ++totaal;
+  }
+  if (!totaal)
+    return [[naam(g), g.dur]];
+  return [...tellingen].map(([wie, n]) => [wie, (g.dur * n) / totaal]);
+}
+
+// Where a task's time went, in its own wall-clock time: its events, and
+// where one is nearly all of its parent, that one's events in its place;
+// script by its functions. The rest, work no event names, is left out.
+function delen(taak, events, profiel, aantal) {
+  let laag = kinderen(taak, events);
+  for (let diepte = 0; diepte < 12 && laag.length; ++diepte) {
+    const grootste = laag.reduce((a, b) => (b.dur > a.dur ? b : a));
+    const onder = kinderen(grootste, events);
+    if (grootste.dur < 0.6 * taak.dur || !onder.length || SCRIPT.test(grootste.name))
+      break;
+    laag = [...laag.filter((g) => g !== grootste), ...onder];
+  }
+  const som = new Map();
+  for (const g of laag) {
+    for (const [wie, duur] of SCRIPT.test(g.name) ? scriptDelen(g, profiel) : [[naam(g), g.dur]])
+      som.set(wie, (som.get(wie) ?? 0) + duur / 1000);
   }
   return [...som].sort((a, b) => b[1] - a[1]).slice(0, aantal);
 }
 
-// What runs the page's script, as opposed to the browser's own parsing,
-// style, layout and paint.
-const SCRIPT = /^(EvaluateScript|FunctionCall|TimerFire|RunMicrotasks|v8\.callFunction|v8\.wasm\..*)$/;
+// Whether the page's own code ran in a task: a sample of the CPU profiler
+// in it with a script of the page (or its WebAssembly) on the stack. Not the
+// browser's inner microtasks, nor the benchmark's own probes.
+function eigenCode(taak, { lijst, knopen }) {
+  const vanPagina = (id) => {
+    for (let knoop = knopen.get(id); knoop; knoop = knopen.get(knoop.parent)) {
+      if (/^https?:/.test(knoop.callFrame?.url ?? ''))
+        return true;
+    }
+    return false;
+  };
+  return lijst.some(([tijd, id]) => tijd >= taak.ts && tijd < taak.ts + taak.dur && vanPagina(id));
+}
 
-// { ms, script, delen: [[name, ms], ...] }: the longest task, the longest
-// one in which script ran, and the longest's biggest parts; or null when the
-// trace holds no navigation and end.
+// { ms, delen: [[name, ms], ...], script: { ms, delen } }: the longest task
+// and its three biggest parts, and the same for the longest one in which the
+// page's own code ran; or null when the trace holds no navigation and end.
 export function langsteTaak(spoor, einde = 'versleping-klaar') {
   const gebeurtenissen = spoor.traceEvents ?? spoor;
   const draad = hoofddraad(gebeurtenissen, einde);
@@ -106,8 +143,8 @@ export function langsteTaak(spoor, einde = 'versleping-klaar') {
     return { ms: 0, delen: [] };
   const langste = (lijst) => lijst.reduce((a, b) => (b.dur > a.dur ? b : a), { dur: 0 });
   const taak = langste(taken);
-  const script = events.filter((g) => SCRIPT.test(g.name));
-  const metScript = langste(taken.filter((t) => script.some((g) => g.ts >= t.ts && g.ts < t.ts + t.dur)));
-  return { ms: taak.dur / 1000, script: metScript.dur / 1000,
-    delen: delen(taak, events, monsters(gebeurtenissen, draad.pid), 3) };
+  const profiel = monsters(gebeurtenissen, draad.pid);
+  const metScript = langste(taken.filter((t) => eigenCode(t, profiel)));
+  return { ms: taak.dur / 1000, delen: delen(taak, events, profiel, 3),
+    script: { ms: metScript.dur / 1000, delen: metScript.ts ? delen(metScript, events, profiel, 3) : [] } };
 }
