@@ -39,6 +39,9 @@ bench: build web-dist deps-test
 	node bench/motorenmeting.mjs $(SITE) $(RUNS)
 	@echo
 	/usr/bin/python3 bench/draadmeting.py $(WEB_DIR)/versleping-web-$(VERSIE).tar.gz
+	@echo
+	cd bench/lighthouse && npm ci --no-audit --no-fund --silent
+	/usr/bin/python3 bench/lighthousemeting.py $(WEB_DIR)/versleping-web-$(VERSIE).tar.gz
 
 test: deps-test
 	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package test-web

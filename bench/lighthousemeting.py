@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Lighthouse's mobile run of the page (its default: a mid-range phone, a
+slow 4G network and a CPU slowed 4x, simulated), through real nginx with the
+shipped configuration serving the release archive. Three runs, each
+category's score and the timings that make up Performance. Not a test.
+
+Run: lighthousemeting.py <archive.tar.gz>
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HIER, '..', 'web', 'tests'))
+from nginx import Nginx, pak_uit  # noqa: E402
+
+LIGHTHOUSE = os.path.join(HIER, 'lighthouse', 'node_modules', 'lighthouse', 'cli', 'index.js')
+RUNS = 3
+METINGEN = ('first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time',
+            'cumulative-layout-shift', 'speed-index')
+
+
+def lighthouse(adres, rapport):
+    subprocess.run(['node', LIGHTHOUSE, adres, '--quiet', '--output=json',
+                    f'--output-path={rapport}',
+                    '--chrome-flags=--headless=new --no-sandbox --disable-gpu'],
+                   env={**os.environ, 'CHROME_PATH': '/usr/bin/chromium'}, check=True)
+    with open(rapport, encoding='utf-8') as bron:
+        return json.load(bron)
+
+
+def main():
+    with tempfile.TemporaryDirectory(prefix='versleping-lighthouse-') as map:
+        os.chmod(map, 0o755)
+        root = pak_uit(sys.argv[1], map)
+        nginx = Nginx(root)
+        try:
+            rapporten = [lighthouse(nginx.adres, os.path.join(map, f'{i}.json'))
+                         for i in range(RUNS)]
+        finally:
+            nginx.stop()
+    print(f'Lighthouse {rapporten[0]["lighthouseVersion"]}, mobile, through nginx, {RUNS} runs:')
+    for sleutel, categorie in rapporten[0]['categories'].items():
+        scores = [round(r['categories'][sleutel]['score'] * 100) for r in rapporten]
+        print(f'  {categorie["title"]:28}' + ''.join(f'{s:>6}' for s in scores))
+    for meting in METINGEN:
+        waarden = [r['audits'][meting]['numericValue'] for r in rapporten]
+        eenheid = '' if meting == 'cumulative-layout-shift' else ' ms'
+        print(f'  {meting:28}' + ''.join(f'{w:>6.0f}' if eenheid else f'{w:>6.2f}' for w in waarden)
+              + f'{eenheid}   median {statistics.median(waarden):.0f}')
+
+
+if __name__ == '__main__':
+    main()
