@@ -94,7 +94,7 @@ function scriptDelen(g, { lijst, knopen }) {
 
 // Where a task's time went, in its own wall-clock time: its events, and
 // where one is nearly all of its parent, that one's events in its place;
-// script by its functions. The rest, work no event names, is left out.
+// script by its functions. Then the time no event covers.
 function delen(taak, events, profiel, aantal) {
   let laag = kinderen(taak, events);
   for (let diepte = 0; diepte < 12 && laag.length; ++diepte) {
@@ -109,7 +109,9 @@ function delen(taak, events, profiel, aantal) {
     for (const [wie, duur] of SCRIPT.test(g.name) ? scriptDelen(g, profiel) : [[naam(g), g.dur]])
       som.set(wie, (som.get(wie) ?? 0) + duur / 1000);
   }
-  return [...som].sort((a, b) => b[1] - a[1]).slice(0, aantal);
+  const binnen = [...som.values()].reduce((a, b) => a + b, 0);
+  return [...[...som].sort((a, b) => b[1] - a[1]).slice(0, aantal),
+    ['(in no event: the slowed CPU\'s pauses, and work the trace does not name)', taak.dur / 1000 - binnen]];
 }
 
 // Whether the page's own code ran in a task: a sample of the CPU profiler
