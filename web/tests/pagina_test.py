@@ -702,9 +702,7 @@ class OntbrekendeBestanden(Pagina):
     the buttons stay off."""
 
     def test_elkEigenBestand(self):
-        for ontbrekend in ('versleping.js', 'rekenaar.js', 'notatie.js', 'taalnotatie.js',
-                           'notaties.js', 'secties.js', 'invoer.js',
-                           'versleping-module.mjs,versleping-module-js.mjs',
+        for ontbrekend in ('versleping.js', 'versleping-module.mjs,versleping-module-js.mjs',
                            'versleping-module.wasm,versleping-module-js.mjs'):
             with self.subTest(ontbrekend=ontbrekend):
                 self.open(f'zonder/{ontbrekend}/', klaar='nee')

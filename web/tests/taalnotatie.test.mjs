@@ -3,11 +3,21 @@
 // Node's, which made it), and Intl itself for any other.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
+import { copyFileSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { site } from './module.mjs';
 
-const { notatieVan } = await import(join(site, 'taalnotatie.js'));
-const { kiesTaal, notatieVoor } = await import(join(site, 'notatie.js'));
+// The page's modules beside the table the build wrote (in its own folder,
+// beside the site, as the page has them bundled into one script).
+const bron = join(dirname(fileURLToPath(import.meta.url)), '..');
+const map = mkdtempSync(join(tmpdir(), 'versleping-notatie-'));
+copyFileSync(join(site, '..', 'web', 'notaties.js'), join(map, 'notaties.js'));
+for (const naam of ['taalnotatie.js', 'notatie.js'])
+  copyFileSync(join(bron, naam), join(map, naam));
+const { notatieVan } = await import(join(map, 'taalnotatie.js'));
+const { kiesTaal, notatieVoor } = await import(join(map, 'notatie.js'));
 const viaIntl = (talen) => notatieVoor(kiesTaal(talen));
 
 const LETTERS = 'abcdefghijklmnopqrstuvwxyz';
