@@ -91,7 +91,10 @@ async function spoorVan(chrome, adres, klaar) {
     await tab.goto(adres, { waitUntil: 'load' });
     await tab.waitForFunction(klaar, { timeout: 60000 });
     const spoor = JSON.parse(new TextDecoder().decode(await tab.tracing.stop()));
-    return langsteTaak(spoor, klaar === paginaKlaar ? 'versleping-klaar' : 'loadEventEnd');
+    const taak = langsteTaak(spoor, klaar === paginaKlaar ? 'versleping-klaar' : 'loadEventEnd');
+    if (!taak)
+      throw new Error(`the trace of ${adres} holds no navigation until its end`);
+    return taak;
   } finally {
     await profiel.close();
   }

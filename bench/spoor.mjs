@@ -142,7 +142,7 @@ export function langsteTaak(spoor, einde = 'versleping-klaar') {
   const taken = events.filter((g) => (g.name === 'RunTask' || g.name === 'ThreadControllerImpl::RunTask')
     && g.ts + g.dur >= draad.van && g.ts <= draad.tot);
   if (!taken.length)
-    return { ms: 0, delen: [] };
+    return { ms: 0, delen: [], script: { ms: 0, delen: [] } };
   const langste = (lijst) => lijst.reduce((a, b) => (b.dur > a.dur ? b : a), { dur: 0 });
   const taak = langste(taken);
   const profiel = monsters(gebeurtenissen, draad.pid);
