@@ -10,10 +10,9 @@ Run: draadmeting.py <archive.tar.gz>
 import os
 import re
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web', 'tests'))
-from nginx import BROTLI, Nginx, pak_uit, vraag  # noqa: E402
+from nginx import BROTLI, door_nginx, vraag  # noqa: E402
 
 
 def bestanden_van_pagina(root):
@@ -31,19 +30,13 @@ def bestanden_van_pagina(root):
 
 
 def main():
-    with tempfile.TemporaryDirectory(prefix='versleping-draad-') as map:
-        os.chmod(map, 0o755)
-        root = pak_uit(sys.argv[1], map)
-        nginx = Nginx(root)
-        try:
-            wijzen = ['identity', 'gzip'] + (['br'] if os.path.exists(BROTLI) else [])
-            rijen = []
-            pagina = bestanden_van_pagina(root)
-            for naam in sorted(os.listdir(root)):
-                rijen.append([naam] + [len(vraag(nginx.adres + naam, **{'Accept-Encoding': w})[2])
-                                       for w in wijzen])
-        finally:
-            nginx.stop()
+    with door_nginx(sys.argv[1]) as (root, nginx):
+        wijzen = ['identity', 'gzip'] + (['br'] if os.path.exists(BROTLI) else [])
+        rijen = []
+        pagina = bestanden_van_pagina(root)
+        for naam in sorted(os.listdir(root)):
+            rijen.append([naam] + [len(vraag(nginx.adres + naam, **{'Accept-Encoding': w})[2])
+                                   for w in wijzen])
     print('bytes over the wire through nginx, every file of the site once:')
     print(f'{"":28}' + ''.join(f'{w:>10}' for w in wijzen))
     for rij in rijen:

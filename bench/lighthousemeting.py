@@ -11,11 +11,10 @@ import os
 import statistics
 import subprocess
 import sys
-import tempfile
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HIER, '..', 'web', 'tests'))
-from nginx import Nginx, pak_uit  # noqa: E402
+from nginx import door_nginx  # noqa: E402
 
 LIGHTHOUSE = os.path.join(HIER, 'lighthouse', 'node_modules', 'lighthouse', 'cli', 'index.js')
 RUNS = 3
@@ -23,25 +22,18 @@ METINGEN = ('first-contentful-paint', 'largest-contentful-paint', 'total-blockin
             'cumulative-layout-shift', 'speed-index')
 
 
-def lighthouse(adres, rapport):
-    subprocess.run(['node', LIGHTHOUSE, adres, '--quiet', '--output=json',
-                    f'--output-path={rapport}',
-                    '--chrome-flags=--headless=new --no-sandbox --disable-gpu'],
-                   env={**os.environ, 'CHROME_PATH': '/usr/bin/chromium'}, check=True)
-    with open(rapport, encoding='utf-8') as bron:
-        return json.load(bron)
+def lighthouse(adres):
+    uit = subprocess.run(['node', LIGHTHOUSE, adres, '--quiet', '--output=json',
+                          '--output-path=stdout',
+                          '--chrome-flags=--headless=new --no-sandbox --disable-gpu'],
+                         env={**os.environ, 'CHROME_PATH': '/usr/bin/chromium'}, check=True,
+                         capture_output=True, text=True)
+    return json.loads(uit.stdout)
 
 
 def main():
-    with tempfile.TemporaryDirectory(prefix='versleping-lighthouse-') as map:
-        os.chmod(map, 0o755)
-        root = pak_uit(sys.argv[1], map)
-        nginx = Nginx(root)
-        try:
-            rapporten = [lighthouse(nginx.adres, os.path.join(map, f'{i}.json'))
-                         for i in range(RUNS)]
-        finally:
-            nginx.stop()
+    with door_nginx(sys.argv[1]) as (_, nginx):
+        rapporten = [lighthouse(nginx.adres) for _ in range(RUNS)]
     print(f'Lighthouse {rapporten[0]["lighthouseVersion"]}, mobile, through nginx, {RUNS} runs:')
     for sleutel, categorie in rapporten[0]['categories'].items():
         scores = [round(r['categories'][sleutel]['score'] * 100) for r in rapporten]

@@ -1,5 +1,6 @@
 """Debian's nginx, started privately on 127.0.0.1 with the shipped site
 configuration, for the tests and the benchmark; and the requests they make."""
+import contextlib
 import os
 import re
 import shutil
@@ -85,6 +86,20 @@ def pak_uit(archief, map):
     subprocess.run(['tar', '-xzf', archief, '-C', map], check=True)
     [naam] = os.listdir(map)
     return os.path.join(map, naam)
+
+
+@contextlib.contextmanager
+def door_nginx(archief):
+    """The release archive unpacked as a user would, in a folder of its own,
+    and served by nginx until the block ends: gives (folder, nginx)."""
+    with tempfile.TemporaryDirectory(prefix='versleping-uitgepakt-') as map:
+        os.chmod(map, 0o755)  # nginx's workers read it as another user when run as root
+        root = pak_uit(archief, map)
+        nginx = Nginx(root)
+        try:
+            yield root, nginx
+        finally:
+            nginx.stop()
 
 
 def vraag(adres, **koppen):

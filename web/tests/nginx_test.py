@@ -19,7 +19,7 @@ import time
 import unittest
 
 from chromium import browser, nieuwe_versie_genomen, open_pagina, wacht_op_werker
-from nginx import BROTLI, Nginx, pak_uit, vraag
+from nginx import BROTLI, door_nginx, pak_uit, vraag
 from selenium.webdriver.support.ui import WebDriverWait
 
 ARCHIEF = sys.argv[1]
@@ -35,14 +35,7 @@ GECOMPRIMEERD = {'.html', '.css', '.js', '.mjs', '.wasm', '.svg', '.webmanifest'
 
 class MetNginx(unittest.TestCase):
     def setUp(self):
-        self.map = tempfile.mkdtemp(prefix='versleping-uitgepakt-')
-        os.chmod(self.map, 0o755)  # nginx's workers read it as another user when run as root
-        self.root = pak_uit(ARCHIEF, self.map)
-        self.nginx = Nginx(self.root)
-
-    def tearDown(self):
-        self.nginx.stop()
-        shutil.rmtree(self.map)
+        self.root, self.nginx = self.enterContext(door_nginx(ARCHIEF))
 
     def bestanden(self):
         return sorted(os.listdir(self.root))
