@@ -142,10 +142,7 @@ class PrintenTest : public QObject
     void printtEenPaginaMetHetVenster()
     {
         frmZolt venster;
-        wachtOpVenster(venster);
-        kies(control<QComboBox>(venster, "cmbHoek"), "45");
-        kies(control<QComboBox>(venster, "cmbDiameter"), "200");
-        typ(control<QLineEdit>(venster, "txtHorVersleping"), "500");
+        vulBoven(venster, "500");
         verwachtMelding(druk(venster, "cmdBereken"), "");
 
         verwachtMelding(print(venster), "");
@@ -204,10 +201,7 @@ class PrintenTest : public QObject
     void printtHetPlanVanDeGekozenRij()
     {
         frmZolt venster;
-        wachtOpVenster(venster);
-        kies(control<QComboBox>(venster, "cmbHoek"), "45");
-        kies(control<QComboBox>(venster, "cmbDiameter"), "200");
-        typ(control<QLineEdit>(venster, "txtHorVersleping"), "1000");
+        vulBoven(venster, "1000");
         const QStringList eerder = cups->documenten();
         bool geopend = false;
         std::optional<Melding> melding;
@@ -241,6 +235,16 @@ class PrintenTest : public QObject
     }
 
   private:
+    // The upper calculator of a shown window at 45 degrees and 200 mm, with
+    // this shift typed.
+    static void vulBoven(frmZolt &venster, const char *afstand)
+    {
+        wachtOpVenster(venster);
+        kies(control<QComboBox>(venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(venster, "cmbDiameter"), "200");
+        typ(control<QLineEdit>(venster, "txtHorVersleping"), afstand);
+    }
+
     // Prints a fresh window that shows a result of the lower calculator,
     // and gives the message the print ended with.
     std::optional<Melding> printEenUitkomst()
