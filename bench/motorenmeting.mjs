@@ -80,7 +80,7 @@ async function meetMotor(start, server) {
 
 // The longest task from the navigation until the end, in Chromium at a
 // quarter speed on a phone's screen, in a fresh profile as on a first visit.
-async function spoorVan(chrome, adres, klaar) {
+async function spoorVan(chrome, adres, { klaar, einde }) {
   const profiel = await chrome.browser.createBrowserContext();
   try {
     const tab = await profiel.newPage();
@@ -91,7 +91,7 @@ async function spoorVan(chrome, adres, klaar) {
     await tab.goto(adres, { waitUntil: 'load' });
     await tab.waitForFunction(klaar, { timeout: 60000 });
     const spoor = JSON.parse(new TextDecoder().decode(await tab.tracing.stop()));
-    const taak = langsteTaak(spoor, klaar === paginaKlaar ? 'versleping-klaar' : 'loadEventEnd');
+    const taak = langsteTaak(spoor, einde);
     if (!taak)
       throw new Error(`the trace of ${adres} holds no navigation until its end`);
     return taak;
@@ -100,8 +100,9 @@ async function spoorVan(chrome, adres, klaar) {
   }
 }
 
-const paginaKlaar = () => document.body.dataset.klaar === 'ja';
-const geladenKlaar = () => document.readyState === 'complete';
+// When each is done, as the page sees it and as the trace marks it.
+const paginaKlaar = { klaar: () => document.body.dataset.klaar === 'ja', einde: 'versleping-klaar' };
+const geladenKlaar = { klaar: () => document.readyState === 'complete', einde: 'loadEventEnd' };
 
 async function langsteTaken(server) {
   const chrome = await chromium('nl-NL');
