@@ -20,7 +20,7 @@ double bijdrage(double aantal, double nominaal)
 {
     if (aantal <= 0)
         return 0;
-    return aantal * nominaal - aantal * 53;
+    return aantal * nominaal - aantal * insteek;
 }
 
 // The run from bend point to bend point, from the length of the sections.

@@ -23,6 +23,10 @@ struct Verschuiving
     double verticaal;
 };
 
+// How deep each section sits in its neighbour: it adds its own length less
+// this, between the bends and in a straight run alike.
+inline constexpr double insteek = 53;
+
 // The length sections add between two bends: each its own length less the
 // 53 mm it sits in its neighbour.
 double sectielengte(const Sectieaantallen &aantallen);

@@ -17,8 +17,9 @@ height; from a count of standard sections it gives the shift and height
 obtained. The window, in Dutch, prints itself on the default printer.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The two notes on the window are set in Times New Roman; Liberation Serif
-# stands in for it with the same metrics.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# stands in for it with the same metrics. Qt's own dialogs and menus speak
+# Dutch through Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -2,6 +2,9 @@
 
 #include "getallen.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace regels {
 
 const std::vector<std::string> &hoeken()
@@ -32,6 +35,34 @@ const std::vector<std::string> *diametersVoor(const std::string &hoek)
     if (hoek == "30" || hoek == "45")
         return &alle;
     return nullptr;
+}
+
+namespace {
+
+// The value of a list's own text, a whole number.
+double waardeVan(const std::string &tekst)
+{
+    int waarde = 0;
+    std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
+    return waarde;
+}
+
+} // namespace
+
+std::vector<versleping::Hoekbocht> hoekenMetDiameter(double diameter)
+{
+    std::vector<versleping::Hoekbocht> uit;
+    for (const std::string &tekst : hoeken()) {
+        const auto &diameters = *diametersVoor(tekst);
+        const bool aangeboden =
+            std::any_of(diameters.begin(), diameters.end(),
+                        [&](const std::string &d) { return waardeVan(d) == diameter; });
+        const double hoek = waardeVan(tekst);
+        if (aangeboden)
+            if (const auto bocht = versleping::zoekBochtmaat(diameter, hoek))
+                uit.push_back({hoek, *bocht});
+    }
+    return uit;
 }
 
 } // namespace regels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "allehoeken.h"
+
 #include <string>
 #include <vector>
 
@@ -14,5 +16,8 @@ const std::vector<std::string> &aantallen();
 // The diameters the range has bends of at an angle picked from a list, or
 // nothing for any other text: then the diameter list stays as it is.
 const std::vector<std::string> *diametersVoor(const std::string &hoek);
+
+// Every angle whose list offers this diameter, smallest first, with its bends.
+std::vector<versleping::Hoekbocht> hoekenMetDiameter(double diameter);
 
 } // namespace regels

@@ -16,6 +16,19 @@ std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, in
     return plan;
 }
 
+bool planVolledig(const Keuzetabel &tabel)
+{
+    return !tabel.hoogteOngeldig;
+}
+
+std::string planBestandsnaam(const Plan &plan)
+{
+    const Getalnotatie neutraal;
+    return "versleping-" + schrijfGetal(plan.keuze.hoek, neutraal) + "-" +
+           schrijfGetal(plan.vraag.diameter, neutraal) + "-" +
+           schrijfGetal(plan.vraag.gewenst, neutraal);
+}
+
 std::string rechtRegel(const Plan &plan)
 {
     if (!plan.recht)

@@ -26,6 +26,15 @@ struct Plan
 // such row.
 std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, int rij);
 
+// Whether the plans of this table may be copied, printed or saved: not
+// while the height typed is not valid, as they would leave out the straight
+// run that fills it.
+bool planVolledig(const Keuzetabel &tabel);
+
+// A file name for the plan, without its extension: the angle, diameter and
+// wanted shift ("versleping-45-200-1500"), the same in every format.
+std::string planBestandsnaam(const Plan &plan);
+
 // The lines under the table: "Recht: 2 × 1000 mm + 1 × 330 mm" (or "Recht:
 // geen") and "Over: 12 mm"; empty without an available height.
 std::string rechtRegel(const Plan &plan);

@@ -151,7 +151,7 @@ UitkomstBoven uitkomstBoven(const Werkwaarden &w, const Getallen &getallen)
     const auto maat = [](const std::optional<double> &m) {
         return m ? versleping::tekst(*m) : std::string();
     };
-    return {w.Lengte, w.Hoogte, maat(w.A), maat(w.B), uitlegE(w, getallen)};
+    return {w.Lengte, w.Hoogte, maat(w.A), maat(w.B), uitlegBoven(w, getallen)};
 }
 
 UitkomstOnder uitkomstOnder(const Werkwaarden &w)

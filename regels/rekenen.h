@@ -55,7 +55,7 @@ Afloop rekenOnder(versleping::Werkwaarden &w, const InvoerOnder &invoer, const G
 struct UitkomstBoven
 {
     std::string lengte, hoogte, a, b;
-    std::string uitleg; // why "e", shown beside them; empty with numbers
+    std::string uitleg; // the line beside them (see uitlegBoven)
 };
 struct UitkomstOnder
 {

@@ -13,34 +13,20 @@ namespace regels {
 
 namespace {
 
-// The value of a list's own text, a whole number.
-double waardeVan(const std::string &tekst)
-{
-    int waarde = 0;
-    std::from_chars(tekst.data(), tekst.data() + tekst.size(), waarde);
-    return waarde;
-}
-
-bool inLijst(const std::vector<std::string> &diameters, double diameter)
-{
-    return std::any_of(diameters.begin(), diameters.end(),
-                       [&](const std::string &tekst) { return waardeVan(tekst) == diameter; });
-}
-
-// The angle searched for, and every other angle whose list offers the
-// diameter: the search for the picked one already found bends, even for a
-// diameter typed in rather than picked.
+// The angle searched for, and with alleHoeken every other angle whose list
+// offers the diameter: the search for the picked one already found bends,
+// even for a diameter typed in rather than picked.
 std::vector<versleping::Hoekbocht> hoekenVoor(const Zoekvraag &vraag, bool alleHoeken)
 {
     std::vector<versleping::Hoekbocht> uit;
-    for (const std::string &tekst : hoeken()) {
-        const double hoek = waardeVan(tekst);
-        const bool gevraagd = hoek == vraag.hoek;
-        if (!gevraagd && !(alleHoeken && inLijst(*diametersVoor(tekst), vraag.diameter)))
-            continue;
-        if (const auto bocht = versleping::zoekBochtmaat(vraag.diameter, hoek))
-            uit.push_back({hoek, *bocht});
-    }
+    if (alleHoeken)
+        uit = hoekenMetDiameter(vraag.diameter);
+    const auto gevraagd = std::find_if(uit.begin(), uit.end(), [&](const versleping::Hoekbocht &h) {
+        return h.hoek >= vraag.hoek;
+    });
+    if (gevraagd == uit.end() || gevraagd->hoek != vraag.hoek)
+        if (const auto bocht = versleping::zoekBochtmaat(vraag.diameter, vraag.hoek))
+            uit.insert(gevraagd, {vraag.hoek, *bocht});
     return uit;
 }
 
@@ -51,6 +37,27 @@ std::vector<std::string> cellen(const Sectiekeuze &optie, bool metHoek)
     if (metHoek)
         uit.push_back(versleping::tekst(optie.hoek));
     uit.insert(uit.end(), gewoon.begin(), gewoon.end());
+    return uit;
+}
+
+std::string naam(const Sectiekeuze &optie, const versleping::Rechtvulling *recht,
+                 const Getallen &getallen)
+{
+    using versleping::tekst;
+    const std::pair<int, const char *> secties[] = {
+        {optie.n1000, "1000"}, {optie.n500, "500"}, {optie.n330, "330"}, {optie.n200, "200"}};
+    std::string delen;
+    for (const auto &[aantal, lengte] : secties)
+        if (aantal > 0)
+            delen += (delen.empty() ? "" : ", ") + tekst(aantal) + " \u00d7 " + lengte + " mm";
+    std::string afwijking = afwijkingTekst(optie.afwijking);
+    if (afwijking[0] == '-')
+        afwijking.replace(0, 1, "\u2212"); // read as "min", not as a dash
+    std::string uit = tekst(optie.hoek) + "\u00b0, " + (delen.empty() ? "geen secties" : delen) +
+                      ", versleping " + tekst(optie.verschuiving.horizontaal) + " mm, afwijking " +
+                      afwijking + " mm, hoogte " + tekst(optie.verschuiving.verticaal) + " mm";
+    if (recht)
+        uit += ", over " + getallen.schrijf(recht->over) + " mm";
     return uit;
 }
 
@@ -92,6 +99,8 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
     if (!keuze.hoogte.empty()) {
         const auto hoogte = getallen.lees(keuze.hoogte);
         tabel.hoogteOngeldig = !hoogte || !(*hoogte > 0);
+        if (tabel.hoogteOngeldig)
+            tabel.hoogteMelding = hoogte ? hoogteNietBoven0 : hoogteGeenGetal;
         if (!tabel.hoogteOngeldig)
             grenzen.hoogste = hoogte;
     }
@@ -112,6 +121,7 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
                 versleping::vulRecht(*tabel.hoogte - optie.verschuiving.verticaal));
             tabel.rijen.back().push_back(getallen.schrijf(tabel.recht.back().over));
         }
+        tabel.namen.push_back(naam(optie, tabel.hoogte ? &tabel.recht.back() : nullptr, getallen));
     }
     if (tabel.opties.empty())
         tabel.geenOptie = waaromGeen(hoeken, vraag, grenzen, getallen);

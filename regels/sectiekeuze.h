@@ -28,14 +28,19 @@ struct Keuzetabel
     std::vector<versleping::Sectiekeuze> opties;
     std::vector<std::vector<std::string>> rijen; // the cells of each option
     bool hoogteOngeldig = false; // the height typed is not a number above 0: no limit
+    std::string hoogteMelding;   // then what is wrong with it, for beside the field
     std::string geenOptie;       // why there is no option; empty when there are
     // With a valid available height: that height, and for each option the
     // straight sections that fill the rest of it (a last column "Over").
     std::optional<double> hoogte;
     std::vector<versleping::Rechtvulling> recht;
+    // Each row in words, as a screen reader says it: "45°, 1 × 330 mm,
+    // versleping 367 mm, afwijking −33 mm, hoogte 659 mm, over 5 mm".
+    std::vector<std::string> namen;
 };
 
-inline const std::string geenGeldigeHoogte = "Geen geldige hoogte";
+inline const std::string hoogteGeenGetal = "Geen geldige hoogte: typ alleen cijfers, zonder mm.";
+inline const std::string hoogteNietBoven0 = "Geen geldige hoogte: typ een hoogte boven 0 mm.";
 
 Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen);
 

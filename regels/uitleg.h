@@ -9,9 +9,11 @@
 // on screen goes unexplained or passes for current when it is not.
 namespace regels {
 
-// Why the upper results read "e", and the least shift that gives numbers,
-// in the user's format; empty when they show numbers.
-std::string uitlegE(const versleping::Werkwaarden &w, const Getallen &getallen);
+// The line beside the upper results, in the user's format: with "e", why,
+// and the least shift that gives numbers at this angle and at the smaller
+// ones; with numbers, what the length between the bends asks of the
+// sections. Empty before a calculation.
+std::string uitlegBoven(const versleping::Werkwaarden &w, const Getallen &getallen);
 
 // Results that no longer match their calculator's inputs.
 inline const std::string nietBijgewerkt = "Niet bijgewerkt: druk op Bereken";

@@ -12,6 +12,8 @@ doel=${1:-run}
 run=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # Qt's own Dutch for its standard dialogs, buttons and context menus
+  qt6-translations-l10n
   # printing hands the page to CUPS itself, to hear whether the job was taken
   libcups2-dev
   # the window's fonts

@@ -134,29 +134,68 @@ class OverzichtTest : public MetVenster
     {
         auto *uitleg = control<QLabel>(*venster, "lblUitleg");
         const QRect plaats = uitleg->geometry();
+        QVERIFY(!uitleg->isVisible());
         rekenBoven("50");
         QCOMPARE(tekst("txtLengte"), QStringLiteral("e"));
         QVERIFY(uitleg->isVisible());
         QCOMPARE(uitleg->text(), QStringLiteral("e: versleping te klein voor 2 bochten van 45° "
-                                                "Ø200; minstens 171 mm."));
+                                                "Ø200; minstens 171 mm, met 30° minstens 96 mm, "
+                                                "met 15° minstens 50 mm."));
         QVERIFY(control<QLineEdit>(*venster, "txtHoogte")->accessibleDescription().contains("171"));
         QCOMPARE(uitleg->geometry(), plaats);
         typ(control<QLineEdit>(*venster, "txtHorVersleping"), "171");
         verwachtMelding(enter(), {});
         QCOMPARE(tekst("txtLengte"), QStringLiteral("0"));
-        QVERIFY(!uitleg->isVisible());
-        QCOMPARE(control<QLineEdit>(*venster, "txtHoogte")->accessibleDescription(), QString());
+        QCOMPARE(uitleg->text(), QStringLiteral("Zichtbaar tussen de bochten: 0 mm; de bochten "
+                                                "sluiten zonder sectie op elkaar aan."));
+        QCOMPARE(control<QLineEdit>(*venster, "txtHoogte")->accessibleDescription(),
+                 uitleg->text());
     }
 
-    // The longest line a typed diameter gives still fits in its place.
-    void deUitlegPastOokBijEenLangeDiameter()
+    // The line beside the results is dimmed with them, and back once they are new.
+    void deUitlegVerouderdMetDeUitkomsten()
     {
-        kies(control<QComboBox>(*venster, "cmbHoek"), "45");
-        typ(control<QComboBox>(*venster, "cmbDiameter"), "1234567");
-        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "1");
+        auto *uitleg = control<QLabel>(*venster, "lblUitleg");
+        rekenBoven("50");
+        const QColor gewoon = uitleg->palette().color(QPalette::WindowText);
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "500");
+        QVERIFY(gemarkeerd(*venster, "lblNietBijgewerkt", "txtLengte"));
+        QCOMPARE(uitleg->palette().color(QPalette::WindowText),
+                 control<QLineEdit>(*venster, "txtLengte")->palette().color(QPalette::Text));
+        QVERIFY(uitleg->palette().color(QPalette::WindowText) != gewoon);
+        verwachtMelding(enter(), {});
+        QCOMPARE(uitleg->palette().color(QPalette::WindowText), gewoon);
+        QVERIFY(uitleg->text().startsWith("Zichtbaar tussen de bochten: 465 mm; de secties samen "
+                                          "minstens 518 mm lang"));
+    }
+
+    // The longest lines still fit in their place.
+    void deUitlegPast_data()
+    {
+        QTest::addColumn<QString>("hoek");
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("afstand");
+        QTest::addColumn<QString>("deel");
+        // clang-format off
+        QTest::newRow("lange diameter")    << "45" << "1234567" << "1" << "567";
+        QTest::newRow("alle hoeken")       << "45" << "125" << "1" << "met 15°";
+        QTest::newRow("negatief")          << "45" << "200" << "-1" << "negatief";
+        QTest::newRow("grootste lengte")   << "15" << "250" << "2000000000000000" << "korter";
+        // clang-format on
+    }
+
+    void deUitlegPast()
+    {
+        QFETCH(QString, hoek);
+        QFETCH(QString, diameter);
+        QFETCH(QString, afstand);
+        QFETCH(QString, deel);
+        kies(control<QComboBox>(*venster, "cmbHoek"), hoek);
+        typ(control<QComboBox>(*venster, "cmbDiameter"), diameter);
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), afstand);
         verwachtMelding(enter(), {});
         auto *uitleg = control<QLabel>(*venster, "lblUitleg");
-        QVERIFY(uitleg->text().contains("567"));
+        QVERIFY2(uitleg->text().contains(deel), qPrintable(uitleg->text()));
         QVERIFY2(uitleg->heightForWidth(uitleg->width()) <= uitleg->height(),
                  qPrintable(uitleg->text()));
     }

@@ -30,7 +30,7 @@ for tag in $(echo "$bevindingen" | awk '/^[EWIPX]: /{print $3}' | sort -u); do
 done
 
 afhankelijk=$(dpkg-deb -f "$pakket" Depends)
-for nodig in fonts-liberation libqt6widgets6 libqt6svg6 libc6; do
+for nodig in fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6svg6 libc6; do
   [[ $afhankelijk == *"$nodig"* ]] || fout "Depends lacks $nodig: $afhankelijk"
 done
 [[ -z $(dpkg-deb --ctrl-tarfile "$pakket" | tar -t | grep -E 'postinst|postrm|preinst|prerm') ]] ||

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -47,12 +50,13 @@ template <typename T> void zodraOpen(std::function<void(T *)> doe)
 }
 
 // Answers the next file dialog as a user would: its folder, a name typed.
-void kiesBestand(const QString &map, const QString &naam)
+// What it offered first goes to voorstel.
+void kiesBestand(const QString &map, const QString &naam, QString *voorstel = nullptr)
 {
-    zodraOpen<QFileDialog>([map, naam](QFileDialog *kies) {
+    zodraOpen<QFileDialog>([map, naam, voorstel](QFileDialog *kies) {
         QCOMPARE(kies->objectName(), QStringLiteral("dlgOpslaan"));
-        QCOMPARE(kies->findChild<QLineEdit *>("fileNameEdit")->text(),
-                 QStringLiteral("versleping-plan.pdf"));
+        if (voorstel)
+            *voorstel = kies->findChild<QLineEdit *>("fileNameEdit")->text();
         kies->setDirectory(map);
         kies->findChild<QLineEdit *>("fileNameEdit")->setText(naam);
         QMetaObject::invokeMethod(kies, "accept");
@@ -81,10 +85,13 @@ class PlanTest : public MetVenster
     void opslaanAlsPdf()
     {
         QTemporaryDir map;
+        QString voorstel;
         metPlan([&](dlgSecties *dialoog) {
-            kiesBestand(map.path(), "plan.pdf");
+            kiesBestand(map.path(), "plan.pdf", &voorstel);
             QTest::mouseClick(knop(dialoog, "cmdOpslaanPdf"), Qt::LeftButton);
         });
+        // Named after the plan, so that two plans saved do not overwrite each other.
+        QCOMPARE(voorstel, QStringLiteral("versleping-45-200-1000.pdf"));
         const QString pdf = map.filePath("plan.pdf");
         const QString info = draai("pdfinfo", {pdf});
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
@@ -99,6 +106,28 @@ class PlanTest : public MetVenster
               "A: 146 mm", "Lengte tussen de bochten: 1224 mm"})
             QVERIFY2(tekst.contains(QString::fromUtf8(regel)), regel);
         QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList({"plan.pdf"}));
+    }
+
+    // Qt's own dialog in Dutch, as every other text of the program.
+    void hetBestandsvensterIsNederlands()
+    {
+        QStringList gezien;
+        metPlan([&](dlgSecties *dialoog) {
+            zodraOpen<QFileDialog>([&gezien](QFileDialog *kies) {
+                const auto *kolommen = kies->findChild<QTreeView *>("treeView")->model();
+                for (int k = 0; k < kolommen->columnCount(); ++k)
+                    gezien << kolommen->headerData(k, Qt::Horizontal).toString();
+                for (const char *naam : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+                    gezien << kies->findChild<QLabel *>(naam)->text();
+                for (QAbstractButton *b : kies->findChild<QDialogButtonBox *>()->buttons())
+                    gezien << b->text();
+                kies->reject();
+            });
+            QTest::mouseClick(knop(dialoog, "cmdOpslaanPdf"), Qt::LeftButton);
+        });
+        QCOMPARE(gezien,
+                 QStringList({"Naam", "Grootte", "Type", "Datum gewijzigd", "Zoeken in:",
+                              "Bestands&naam:", "Bestanden van type:", "Op&slaan", "Annuleren"}));
     }
 
     void eenBestaandBestandAlleenNaEenJa()
@@ -157,7 +186,9 @@ class PlanTest : public MetVenster
             melding = kijker.melding->tekst;
         });
         QCOMPARE(melding, QStringLiteral("Er is geen standaardprinter ingesteld.\n"
-                                         "Stel een standaardprinter in en probeer het opnieuw."));
+                                         "Stel een standaardprinter in en probeer het opnieuw.\n"
+                                         "Kies Opslaan als PDF… om het plan als bestand te "
+                                         "bewaren."));
     }
 
   private:

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -33,6 +34,25 @@ class VensterTest : public MetVenster
     Q_OBJECT
 
   private slots:
+    // A right-click in a text field shows Qt's own menu, in Dutch too.
+    void hetContextmenuIsNederlands()
+    {
+        auto *veld = control<QLineEdit>(*venster, "txtHorVersleping");
+        typ(veld, "500");
+        QContextMenuEvent klik(QContextMenuEvent::Mouse, veld->rect().center(),
+                               veld->mapToGlobal(veld->rect().center()));
+        QApplication::sendEvent(veld, &klik);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList gezien;
+        for (QAction *actie : menu->actions())
+            if (!actie->isSeparator())
+                gezien << actie->text().section('\t', 0, 0);
+        menu->close();
+        QCOMPARE(gezien, QStringList({"&Ongedaan maken", "Opnie&uw", "Kni&ppen", "&Kopiëren",
+                                      "P&lakken", "Verwijderen", "Alles selecteren"}));
+    }
+
     void opentGecentreerdMetVasteMaatEnTitel()
     {
         QCOMPARE(venster->windowTitle(), QStringLiteral("Varenolit Versleping Dubbelwandig"));

@@ -203,7 +203,8 @@ class ZoekSectiesTest : public MetVenster
     }
 
     // By keyboard alone: every angle, a height, no shorter shift, a row of
-    // another angle than the one picked, its parts copied, Enter to take it.
+    // another angle than the one picked, its parts copied, Enter on the table
+    // to take it.
     void kiestHoekHoogteEnMinstensEnNeemtOver()
     {
         vulBoven("45", "200", "1000");
@@ -238,14 +239,22 @@ class ZoekSectiesTest : public MetVenster
                             auto *lijst = dialoog->findChild<QListWidget *>("lstBestellen");
                             for (int i = 0; i < lijst->count(); ++i)
                                 onderdelen << lijst->item(i)->text();
-                            // Tab to Kopiëren, Space copies; Enter there still takes the row.
+                            // Tab to Kopiëren, Space copies; Enter there copies too.
                             QTest::keyClick(dialoog, Qt::Key_Tab);
                             QTest::keyClick(dialoog, Qt::Key_Tab);
                             auto *kopieren = dialoog->findChild<QPushButton *>("cmdKopieren");
                             QCOMPARE(QApplication::focusWidget(), kopieren);
                             QTest::keyClick(kopieren, Qt::Key_Space);
                             plan = QGuiApplication::clipboard()->text();
+                            QGuiApplication::clipboard()->clear();
                             QTest::keyClick(kopieren, Qt::Key_Return);
+                            QCOMPARE(QGuiApplication::clipboard()->text(), plan);
+                            QVERIFY(dialoog->isVisible());
+                            // Back to the table, where Enter takes the row.
+                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            QCOMPARE(QApplication::focusWidget(), tabel);
+                            QTest::keyClick(tabel, Qt::Key_Return);
                         }),
                         {});
         QVERIFY(hoogteOngeldigGezien);

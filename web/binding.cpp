@@ -9,6 +9,7 @@
 #include "rekenen.h"
 #include "sectiekeuze.h"
 #include "uitleg.h"
+#include "zoekgeheugen.h"
 #include "zoeksecties.h"
 
 #include <memory>
@@ -24,6 +25,7 @@ std::unique_ptr<regels::Getallen> getallen =
 regels::Zoekvraag vraag;                      // of the last Zoek secties
 regels::Keuzetabel tabel;                     // its choice as last shown
 std::optional<versleping::Sectiekeuze> keuze; // the row the user last chose in it
+regels::Zoekgeheugen geheugen;                // the row taken over, kept with the inputs
 std::string antwoord;                         // what the last call gave, until the next
 
 const char *geef(std::string tekst)
@@ -109,6 +111,7 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
     waarden = {};
     vraag = {};
     tabel = {};
+    geheugen = {};
 }
 
 // The line the page shows beside results that no longer match their inputs.
@@ -154,15 +157,19 @@ const char *vs_bereken2(const char *hoek, const char *diameter, const char *n100
 }
 
 // Zoek secties: the upper calculation's outcome, then either a message or
-// the choice (its title, line, column titles and rows).
-const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *afstand)
+// the choice (its title, line, column titles and rows). The lower
+// calculator's texts tell whether the row taken over last still holds: the
+// dialog then opens on it.
+const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *afstand,
+                            const char *hoek2, const char *diameter2, const char *n1000,
+                            const char *n500, const char *n330, const char *n200)
 {
     const regels::Zoekafloop zoek =
         regels::zoekSecties(waarden, {hoek, diameter, afstand}, *getallen);
     vraag = zoek.vraag;
     tabel = {};
     tabel.opties = zoek.opties;
-    keuze.reset();
+    keuze = regels::openOp(geheugen, vraag, {hoek2, diameter2, n1000, n500, n330, n200}, *getallen);
     std::vector<std::vector<std::string>> cellen;
     for (const auto &o : zoek.opties) {
         const auto rij = regels::rij(o);
@@ -181,26 +188,27 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
 }
 
 // The choice of the last Zoek secties for the dialog's controls: its column
-// titles and rows, the row to select (-1 for none), the line beside the
-// height ("" while it reads) and the line when nothing is left ("" while
-// there are rows). gekozen is the row of the table before that the user
-// chose since, or -1: the row the user last chose is selected again
+// titles and rows, each row in words, the row to select (-1 for none), the
+// line beside the height ("" while it reads), whether a plan may leave the
+// dialog, and the line when nothing is left ("" while there are rows). gekozen is the row of the
+// table before that the user chose since, or -1: the row the user last chose is selected again
 // whenever it is there.
 const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, int gekozen)
 {
     if (const versleping::Sectiekeuze *nieuw = optie(gekozen))
         keuze = *nieuw;
     tabel = regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
-    return geef(json::object(
-        {{"kolommen", json::lijst(tabel.kolommen)},
-         {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
-         {"rijen", rijen(tabel.rijen)},
-         {"hoogteOngeldig", json::tekst(tabel.hoogteOngeldig ? regels::geenGeldigeHoogte : "")},
-         {"geenOptie", json::tekst(tabel.geenOptie)}}));
+    return geef(json::object({{"kolommen", json::lijst(tabel.kolommen)},
+                              {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
+                              {"rijen", rijen(tabel.rijen)},
+                              {"namen", json::lijst(tabel.namen)},
+                              {"hoogteOngeldig", json::tekst(tabel.hoogteMelding)},
+                              {"volledig", regels::planVolledig(tabel) ? "true" : "false"},
+                              {"geenOptie", json::tekst(tabel.geenOptie)}}));
 }
 
 // What to order for a row of the choice (counted from 0): the printed
-// plan's title and the dimensions beside its sketch, the straight sections
+// plan's title, its file name and the dimensions beside its sketch, the straight sections
 // and the leftover ("" without a height), the parts, the plan to copy and
 // the lines that tell whether it was copied; null when there is no such row.
 const char *vs_bestellen(int keuze)
@@ -209,6 +217,7 @@ const char *vs_bestellen(int keuze)
     if (!plan)
         return geef("null");
     return geef(json::object({{"titel", json::tekst(regels::planTitel)},
+                              {"bestandsnaam", json::tekst(regels::planBestandsnaam(*plan))},
                               {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
                               {"recht", json::tekst(regels::rechtRegel(*plan))},
                               {"over", json::tekst(regels::overRegel(*plan, *getallen))},
@@ -218,14 +227,28 @@ const char *vs_bestellen(int keuze)
                               {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
 }
 
-// The lower calculator's texts for a row of the choice (counted from 0), as
-// [angle, diameter, 1000, 500, 330, 200]; null when there is no such row.
+// Overnemen: the lower calculator's texts for a row of the choice (counted
+// from 0), as [angle, diameter, 1000, 500, 330, 200]; null when there is no
+// such row. The row is remembered as the one taken over.
 const char *vs_overname(int keuze)
 {
     const versleping::Sectiekeuze *gekozen = optie(keuze);
     if (!gekozen)
         return geef("null");
+    geheugen.overgenomen = regels::Overgenomen{vraag, *gekozen};
     return geef(invoerOnder(regels::overname(vraag, *gekozen, *getallen)));
+}
+
+// The row taken over as a short text to keep and to send in a link ("" for
+// none), and such a text put back; one that is not a row leaves none.
+const char *vs_geheugen()
+{
+    return geef(geheugen.overgenomen ? regels::alsTekst(*geheugen.overgenomen) : "");
+}
+
+void vs_zet_geheugen(const char *tekst)
+{
+    geheugen.overgenomen = regels::overgenomenUit(tekst);
 }
 
 // Printen: null when there is something to print, otherwise the message.

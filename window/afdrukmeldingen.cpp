@@ -25,6 +25,14 @@ std::optional<regels::Melding> afdrukMelding(Afdruk uitkomst)
     return std::nullopt;
 }
 
+std::optional<regels::Melding> planAfdrukMelding(Afdruk uitkomst)
+{
+    auto melding = afdrukMelding(uitkomst);
+    if (uitkomst == Afdruk::GeenPrinter)
+        melding->tekst += "\nKies Opslaan als PDF\u2026 om het plan als bestand te bewaren.";
+    return melding;
+}
+
 regels::Melding pdfMislukt(const QString &pad)
 {
     return {"Het plan kon niet worden opgeslagen als\n" +

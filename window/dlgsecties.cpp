@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,8 +54,9 @@ QLabel *regel(QWidget *ouder, const char *naam)
 } // namespace
 
 dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Zoekvraag &vraag,
-                       const regels::Getallen &getallen)
-    : QDialog(venster), m_vraag(vraag), m_getallen(getallen)
+                       const regels::Getallen &getallen, const regels::Zoekkeuze &keuzes,
+                       const std::optional<versleping::Sectiekeuze> &openOp)
+    : QDialog(venster), m_vraag(vraag), m_getallen(getallen), m_keuze(openOp)
 {
     setObjectName(QStringLiteral("dlgSecties"));
     // A dialog is a window of its own and would take the toolkit's font.
@@ -62,13 +64,15 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     setWindowTitle(alsQString(regels::titelSecties));
     auto *gevraagd = genoemd("lblGewenst", new QLabel(gewenst, this));
 
-    maakKeuzes();
+    maakKeuzes(keuzes);
     maakTabel();
     maakBestellen();
 
     auto *knoppen = new QDialogButtonBox(this);
-    cmdOvernemen = knoppen->addButton(QStringLiteral("Overnemen"), QDialogButtonBox::AcceptRole);
-    knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
+    cmdOvernemen = genoemd("cmdOvernemen", knoppen->addButton(QStringLiteral("Overnemen"),
+                                                              QDialogButtonBox::AcceptRole));
+    genoemd("cmdAnnuleren",
+            knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole));
     cmdOvernemen->setDefault(true);
     connect(knoppen, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -82,21 +86,23 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     tblSecties->setFocus();
 }
 
-void dlgSecties::maakKeuzes()
+void dlgSecties::maakKeuzes(const regels::Zoekkeuze &keuzes)
 {
     chkAlleHoeken = genoemd("chkAlleHoeken", new QCheckBox(QStringLiteral("Alle hoeken"), this));
+    chkAlleHoeken->setChecked(keuzes.alleHoeken);
     txtBeschikbareHoogte = genoemd("txtBeschikbareHoogte", new QLineEdit(this));
+    txtBeschikbareHoogte->setText(alsQString(keuzes.hoogte));
     txtBeschikbareHoogte->setAccessibleName(QStringLiteral("Beschikbare hoogte in mm"));
     txtBeschikbareHoogte->setMaximumWidth(txtBeschikbareHoogte->fontMetrics().averageCharWidth() *
                                           12);
     lblHoogteOngeldig = regel(this, "lblHoogteOngeldig");
-    lblHoogteOngeldig->setText(alsQString(regels::geenGeldigeHoogte));
     lblHoogteOngeldig->setWordWrap(false); // a short line beside the field
     QSizePolicy plaats = lblHoogteOngeldig->sizePolicy();
     plaats.setRetainSizeWhenHidden(true);
     lblHoogteOngeldig->setSizePolicy(plaats);
     chkMinstens = genoemd("chkMinstens",
                           new QCheckBox(QStringLiteral("Minstens de gewenste versleping"), this));
+    chkMinstens->setChecked(keuzes.minstens);
     connect(chkAlleHoeken, &QCheckBox::toggled, this, &dlgSecties::zoekOpnieuw);
     connect(txtBeschikbareHoogte, &QLineEdit::textChanged, this, &dlgSecties::zoekOpnieuw);
     connect(chkMinstens, &QCheckBox::toggled, this, &dlgSecties::zoekOpnieuw);
@@ -200,11 +206,8 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
 // digit by digit left it out for a moment.
 void dlgSecties::zoekOpnieuw()
 {
-    m_tabel =
-        regels::kiesSecties(m_vraag,
-                            {chkAlleHoeken->isChecked(), alsTekst(txtBeschikbareHoogte->text()),
-                             chkMinstens->isChecked()},
-                            m_getallen);
+    m_tabel = regels::kiesSecties(m_vraag, keuzes(), m_getallen);
+    lblHoogteOngeldig->setText(alsQString(m_tabel.hoogteMelding));
     lblHoogteOngeldig->setVisible(m_tabel.hoogteOngeldig);
     lblGeenOptie->setText(alsQString(m_tabel.geenOptie));
     m_tabelplaats->setCurrentWidget(m_tabel.opties.empty() ? static_cast<QWidget *>(lblGeenOptie)
@@ -259,9 +262,11 @@ std::optional<regels::Plan> dlgSecties::plan() const
 void dlgSecties::zetKnoppen()
 {
     const bool rij = bool(plan());
-    for (QPushButton *knop : {cmdOvernemen, cmdKopieren, cmdOpslaanPdf})
-        knop->setEnabled(rij);
-    cmdPlanAfdrukken->setEnabled(rij && !m_afdrukBezig);
+    const bool volledig = rij && regels::planVolledig(m_tabel);
+    cmdOvernemen->setEnabled(rij);
+    for (QPushButton *knop : {cmdKopieren, cmdOpslaanPdf})
+        knop->setEnabled(volledig);
+    cmdPlanAfdrukken->setEnabled(volledig && !m_afdrukBezig);
 }
 
 // The plan's page as printed and as saved, dated today in the user's format.
@@ -294,7 +299,7 @@ void dlgSecties::planAfdrukken()
             dialoog->zetKnoppen();
             dialoog->unsetCursor();
         }
-        if (const auto melding = afdrukMelding(uitkomst))
+        if (const auto melding = planAfdrukMelding(uitkomst))
             toonMelding(dialoog ? static_cast<QWidget *>(dialoog) : venster, *melding);
     });
 }
@@ -324,14 +329,9 @@ void dlgSecties::opslaanPdf()
     kies.setObjectName(QStringLiteral("dlgOpslaan"));
     kies.setAcceptMode(QFileDialog::AcceptSave);
     kies.setDefaultSuffix(QStringLiteral("pdf"));
-    // Asked below, in Dutch: Qt's own question would come in English.
+    // Asked below, with buttons that say what they do.
     kies.setOption(QFileDialog::DontConfirmOverwrite);
-    kies.setLabelText(QFileDialog::LookIn, QStringLiteral("Map:"));
-    kies.setLabelText(QFileDialog::FileName, QStringLiteral("Bestandsnaam:"));
-    kies.setLabelText(QFileDialog::FileType, QStringLiteral("Bestandstype:"));
-    kies.setLabelText(QFileDialog::Accept, QStringLiteral("Opslaan"));
-    kies.setLabelText(QFileDialog::Reject, QStringLiteral("Annuleren"));
-    kies.selectFile(QStringLiteral("versleping-plan.pdf"));
+    kies.selectFile(alsQString(regels::planBestandsnaam(*gekozen)) + QStringLiteral(".pdf"));
     if (kies.exec() != QDialog::Accepted || kies.selectedFiles().isEmpty())
         return;
     const QString pad = kies.selectedFiles().constFirst();
@@ -355,6 +355,7 @@ void dlgSecties::kopieer()
 // so that ticking or typing never makes the dialog grow or jump.
 void dlgSecties::maatNaarTabel()
 {
+    QSignalBlocker stil(tblSecties);
     // Every angle, and a height for the column "Over" as wide as it gets.
     m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false}, m_getallen);
     vulTabel();
@@ -373,6 +374,29 @@ void dlgSecties::maatNaarBestellen()
 {
     const int regelhoogte = std::max(lstBestellen->sizeHintForRow(0), fontMetrics().height());
     lstBestellen->setFixedHeight(5 * regelhoogte + 2 * lstBestellen->frameWidth());
+}
+
+regels::Zoekkeuze dlgSecties::keuzes() const
+{
+    return {chkAlleHoeken->isChecked(), alsTekst(txtBeschikbareHoogte->text()),
+            chkMinstens->isChecked()};
+}
+
+// Enter takes a row over only from the table or through Overnemen; a
+// button with the focus does its own work, and anywhere else Enter has done
+// its work already, as every change of a choice applies at once.
+void dlgSecties::keyPressEvent(QKeyEvent *toets)
+{
+    if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter)
+        return QDialog::keyPressEvent(toets);
+    QWidget *focus = focusWidget();
+    if (focus == tblSecties) {
+        if (gekozen())
+            accept();
+    } else if (auto *knop = qobject_cast<QPushButton *>(focus)) {
+        if (knop->isEnabled())
+            knop->click();
+    }
 }
 
 std::optional<versleping::Sectiekeuze> dlgSecties::gekozen() const

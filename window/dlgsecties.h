@@ -17,8 +17,9 @@ class QStackedWidget;
 class QTableWidget;
 
 // The combinations of sections that give a wanted shift, one row each, to
-// choose from: Overnemen (or a double-click on a row) takes the chosen one,
-// Annuleren takes none. The choice can be widened to every angle and
+// choose from: Overnemen (or a double-click on a row, or Enter on the table)
+// takes the chosen one, Annuleren takes none; Enter in a choice only applies
+// it. The choice can be widened to every angle and
 // narrowed to a height and to no shorter shift; the parts of the chosen row
 // are listed, and Kopiëren puts the plan on the clipboard.
 class dlgSecties : public QDialog
@@ -26,15 +27,22 @@ class dlgSecties : public QDialog
     Q_OBJECT
 
   public:
-    // gewenst is the line above the table.
+    // gewenst is the line above the table. It opens with the choices given,
+    // on the row openOp when the table has it.
     dlgSecties(QWidget *venster, const QString &gewenst, const regels::Zoekvraag &vraag,
-               const regels::Getallen &getallen);
+               const regels::Getallen &getallen, const regels::Zoekkeuze &keuzes = {},
+               const std::optional<versleping::Sectiekeuze> &openOp = std::nullopt);
 
     // The row chosen, if any is left.
     std::optional<versleping::Sectiekeuze> gekozen() const;
+    // The choices as they are now.
+    regels::Zoekkeuze keuzes() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent *toets) override;
 
   private:
-    void maakKeuzes();
+    void maakKeuzes(const regels::Zoekkeuze &keuzes);
     void maakTabel();
     void maakBestellen();
     void deelIn(QLabel *gevraagd, QWidget *knoppen);

@@ -5,6 +5,7 @@
 #include "keuzelijsten.h"
 #include "meldvenster.h"
 #include "printen.h"
+#include "qtvertaling.h"
 #include "toegankelijkheid.h"
 #include "ui_frmzolt.h"
 #include "verouderd.h"
@@ -42,6 +43,8 @@ QFont standaardFont()
 
 frmZolt::frmZolt(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::frmZolt>())
 {
+    // Before any of Qt's own texts is made: its dialogs and menus in Dutch.
+    laadQtVertaling();
     // Set before the controls are made, so that they are made with it rather
     // than each told of a change of font afterwards.
     setFont(standaardFont());
@@ -73,6 +76,7 @@ void frmZolt::richtIn()
     for (Keuzelijst *lijst :
          {ui->cmbHoek2, ui->cmbDiameter2, ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
         m_verouderdOnder->volg(lijst);
+    m_verouderdBoven->dimOok(ui->lblUitleg);
     ui->lblUitleg->hide();
 }
 
@@ -159,10 +163,14 @@ void frmZolt::cmdZoekSecties_Click()
         toonBoven();
     if (zoek.melding)
         return toonMelding(this, *zoek.melding, zoek.veld);
-    dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.vraag, m_getallen);
-    if (keuze.exec() == QDialog::Accepted)
-        if (const auto gekozen = keuze.gekozen())
-            neemOver(zoek.vraag, *gekozen);
+    dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.vraag, m_getallen, m_zoekgeheugen.keuze,
+                     regels::openOp(m_zoekgeheugen, zoek.vraag, invoerOnder(), m_getallen));
+    const bool overnemen = keuze.exec() == QDialog::Accepted;
+    m_zoekgeheugen.keuze = keuze.keuzes();
+    if (const auto gekozen = keuze.gekozen(); overnemen && gekozen) {
+        m_zoekgeheugen.overgenomen = regels::Overgenomen{zoek.vraag, *gekozen};
+        neemOver(zoek.vraag, *gekozen);
+    }
 }
 
 // Fills the lower calculator as the user would by hand, then calculates.
@@ -179,14 +187,16 @@ void frmZolt::neemOver(const regels::Zoekvraag &vraag, const versleping::Sectiek
     cmdBereken2_Click();
 }
 
+regels::InvoerOnder frmZolt::invoerOnder() const
+{
+    return {alsTekst(ui->cmbHoek2->currentText()), alsTekst(ui->cmbDiameter2->currentText()),
+            alsTekst(ui->cmb1000->currentText()),  alsTekst(ui->cmb500->currentText()),
+            alsTekst(ui->cmb330->currentText()),   alsTekst(ui->cmb200->currentText())};
+}
+
 void frmZolt::cmdBereken2_Click()
 {
-    const regels::Afloop afloop = regels::rekenOnder(
-        m_waarden,
-        {alsTekst(ui->cmbHoek2->currentText()), alsTekst(ui->cmbDiameter2->currentText()),
-         alsTekst(ui->cmb1000->currentText()), alsTekst(ui->cmb500->currentText()),
-         alsTekst(ui->cmb330->currentText()), alsTekst(ui->cmb200->currentText())},
-        m_getallen);
+    const regels::Afloop afloop = regels::rekenOnder(m_waarden, invoerOnder(), m_getallen);
     if (afloop.soort == regels::Afloop::Geweigerd)
         toonMelding(this, afloop.melding, afloop.veld);
     else if (afloop.soort == regels::Afloop::Berekend)

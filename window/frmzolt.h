@@ -5,6 +5,7 @@
 #include "secties.h"
 #include "systeemgetallen.h"
 #include "werkwaarden.h"
+#include "zoekgeheugen.h"
 #include "zoeksecties.h"
 
 #include <QWidget>
@@ -46,6 +47,7 @@ class frmZolt : public QWidget
     void afdrukKlaar(Afdruk uitkomst);
 
     regels::InvoerBoven invoerBoven() const;
+    regels::InvoerOnder invoerOnder() const;
     void neemOver(const regels::Zoekvraag &vraag, const versleping::Sectiekeuze &keuze);
 
     void toonBoven();
@@ -56,4 +58,5 @@ class frmZolt : public QWidget
     Verouderd *m_verouderdOnder = nullptr;
     versleping::Werkwaarden m_waarden;
     SysteemGetallen m_getallen;
+    regels::Zoekgeheugen m_zoekgeheugen; // for as long as the window is open
 };

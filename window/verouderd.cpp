@@ -60,4 +60,10 @@ void Verouderd::toon()
         uitkomst->setPalette(kleuren);
         uitkomst->setAccessibleDescription(beschrijving);
     }
+    if (m_uitlegRegel) {
+        QPalette kleuren = m_uitlegRegel->parentWidget()->palette();
+        if (m_verouderd)
+            kleuren.setColor(QPalette::WindowText, QColor(0x76, 0x76, 0x76));
+        m_uitlegRegel->setPalette(kleuren);
+    }
 }

@@ -24,6 +24,9 @@ class Verouderd : public QObject
     void volg(QLineEdit *invoer);
     void volg(QComboBox *invoer);
 
+    // A line about the results, dimmed with them.
+    void dimOok(QLabel *regel) { m_uitlegRegel = regel; }
+
     // New results are on show; uitleg is what a screen reader adds to them.
     void bijgewerkt(const QString &uitleg = {});
     bool isVerouderd() const { return m_verouderd; }
@@ -35,5 +38,6 @@ class Verouderd : public QObject
     QLabel *m_regel;
     std::vector<QLineEdit *> m_uitkomsten;
     QString m_uitleg;
+    QLabel *m_uitlegRegel = nullptr;
     bool m_verouderd = false;
 };
