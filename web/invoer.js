@@ -13,6 +13,10 @@ export const VELDEN = {
   hoogte: 'txtBeschikbareHoogte', alle: 'chkAlleHoeken', minstens: 'chkMinstens',
 };
 
+// Every name kept and sent: the fields, and the row of Zoek secties taken
+// over, as the rules write it ("rij").
+export const NAMEN = [...Object.keys(VELDEN), 'rij'];
+
 // The numbers a link writes in the neutral form.
 const GETALLEN = ['versleping', 'hoogte'];
 
@@ -21,7 +25,7 @@ const NEUTRAAL = /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i;
 // Only texts, only known fields, and nothing longer than anyone types.
 function schoon(invoer) {
   const uit = {};
-  for (const naam of Object.keys(VELDEN)) {
+  for (const naam of NAMEN) {
     const tekst = invoer?.[naam];
     if (typeof tekst === 'string' && tekst.length <= 100)
       uit[naam] = tekst;
@@ -66,7 +70,7 @@ export function link(invoer, lees, basis = location.href) {
 export function uitLink(adres, schrijf) {
   const velden = new URL(adres).searchParams;
   const invoer = {};
-  for (const naam of Object.keys(VELDEN))
+  for (const naam of NAMEN)
     if (velden.has(naam))
       invoer[naam] = velden.get(naam);
   if (Object.keys(invoer).length === 0)

@@ -11,6 +11,7 @@ export function maakRekenaar(module) {
   const overname = module.cwrap('vs_overname', 'string', ['number']);
   const kiesSecties = module.cwrap('vs_kies_secties', 'string', ['number', 'string', 'number', 'number']);
   const bestellen = module.cwrap('vs_bestellen', 'string', ['number']);
+  const zoekSecties = metTekst('vs_zoek_secties', 9);
   return {
     // A fresh page, reading numbers in this format (see notatie.js).
     begin: (n) => begin(n.decimaal, n.groep, n.min, n.plus, n.exponent, n.nul,
@@ -22,13 +23,20 @@ export function maakRekenaar(module) {
     kiesHoek2: module.cwrap('vs_kies_hoek2', null, ['string']),
     bereken: metTekst('vs_bereken', 3),
     bereken2: metTekst('vs_bereken2', 6),
-    zoekSecties: metTekst('vs_zoek_secties', 3),
+    // Zoek secties for the upper calculator's texts; the lower calculator's
+    // six tell whether the row taken over last still holds.
+    zoekSecties: (hoek, diameter, afstand, onder = Array(6).fill('')) =>
+      zoekSecties(hoek, diameter, afstand, ...onder),
     // The choice after zoekSecties, as the dialog's controls ask it, with
     // the row of the table before that the user chose since (-1 for none).
     kiesSecties: (alleHoeken, hoogte, minstens, gekozen = -1) =>
       JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, gekozen)),
     bestellen: (keuze) => JSON.parse(bestellen(keuze)),
+    // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),
+    // The row taken over as a text to keep and send ("" for none), and back.
+    geheugen: module.cwrap('vs_geheugen', 'string', []),
+    zetGeheugen: module.cwrap('vs_zet_geheugen', null, ['string']),
     printen: metTekst('vs_printen', 4),
     lees: metTekst('vs_lees', 1),
     schrijf: module.cwrap('vs_schrijf', 'string', ['number']),

@@ -21,13 +21,16 @@ function kopcel(titel) {
   return th;
 }
 
-function vulTabel(kolommen, cellen) {
+// Each row named in words, so that a screen reader says more than bare
+// numbers when the arrow keys move the choice.
+function vulTabel(kolommen, cellen, namen) {
   const tabel = $('tblSecties');
   const kop = document.createElement('tr');
   kop.append(...kolommen.map(kopcel));
   tabel.tHead.replaceChildren(kop);
-  const rijen = cellen.map((rij) => {
-    const tr = document.createElement('tr');
+  const rijen = cellen.map((rij, i) => {
+    const tr = element('tr', '', { id: `rij${i}` });
+    tr.setAttribute('aria-label', namen[i]);
     tr.append(...rij.map((tekst) => element('td', tekst)));
     return tr;
   });
@@ -55,6 +58,7 @@ export function kiesSectie(rekenaar, zoek) {
   let rijen = [];
   let gekozen = 0;
   let doorGebruiker = false; // whether the user chose the row since the table was made
+  let volledig = true; // whether a plan may leave the dialog (not with a bad height)
   let bestelling = null;
 
   const toonBestellen = () => {
@@ -63,14 +67,32 @@ export function kiesSectie(rekenaar, zoek) {
     $('lblOver').textContent = bestelling?.over ?? '';
     $('lstBestellen').replaceChildren(...(bestelling?.lijst ?? []).map((deel) => element('li', deel)));
     $('lblGekopieerd').textContent = '';
-    for (const id of ['cmdOvernemen', 'cmdKopieren', 'cmdPlanAfdrukken'])
-      $(id).disabled = !bestelling;
+    $('cmdOvernemen').disabled = !bestelling;
+    for (const id of ['cmdKopieren', 'cmdPlanAfdrukken'])
+      $(id).disabled = !bestelling || !volledig;
   };
+  // The row chosen is the table's active row; once the dialog is open it is
+  // scrolled into view with each change, the line with what is left under
+  // it staying in view at the foot.
   const toonKeuze = (rij) => {
     gekozen = Math.max(0, Math.min(rijen.length - 1, rij));
     rijen.forEach((r, i) => r.setAttribute('aria-selected', String(i === gekozen)));
-    rijen[gekozen]?.scrollIntoView({ block: 'nearest' });
+    if (rijen[gekozen])
+      tabel.setAttribute('aria-activedescendant', rijen[gekozen].id);
+    else
+      tabel.removeAttribute('aria-activedescendant');
     toonBestellen();
+    if (venster.open && rijen[gekozen])
+      inBeeld(rijen[gekozen]);
+  };
+  // Clear of the heads above and of the line at the foot, whose height
+  // follows what it says.
+  const inBeeld = (rij) => {
+    const midden = venster.querySelector('.midden');
+    const hoogte = (deel) => Math.ceil(deel.getBoundingClientRect().height);
+    midden.style.scrollPaddingTop = `${hoogte(tabel.tHead)}px`;
+    midden.style.scrollPaddingBottom = `${hoogte(venster.querySelector('.rest'))}px`;
+    rij.scrollIntoView({ block: 'nearest' });
   };
   const kies = (rij) => {
     doorGebruiker = true;
@@ -82,31 +104,42 @@ export function kiesSectie(rekenaar, zoek) {
     const keuze = rekenaar.kiesSecties($('chkAlleHoeken').checked,
       $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1);
     doorGebruiker = false;
-    rijen = vulTabel(keuze.kolommen, keuze.rijen);
+    rijen = vulTabel(keuze.kolommen, keuze.rijen, keuze.namen);
+    volledig = keuze.volledig;
     $('lblHoogteOngeldig').textContent = keuze.hoogteOngeldig;
     $('lblGeenOptie').textContent = keuze.geenOptie;
     $('lblGeenOptie').hidden = !keuze.geenOptie;
     toonKeuze(keuze.rij);
   };
-  // Only the plan, on paper or through the browser's "Save as PDF".
+  // Only the plan, on paper or through the browser's "Save as PDF", which
+  // offers the page's title as the file's name: the plan's own.
   const drukPlan = () => {
-    const { titel, plan, maten } = bestelling;
+    const { titel, plan, maten, bestandsnaam } = bestelling;
     $('planTitel').textContent = titel;
     $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
     $('planRegels').replaceChildren(...plan.trimEnd().split('\n').map((regel) =>
       element('p', regel, { className: regel === 'Bestellen:' ? 'kop' : '' })));
     $('planMeetwijze').textContent = zoek.meetwijze;
     $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
+    const paginatitel = document.title;
+    document.title = bestandsnaam;
     document.documentElement.classList.add('planAfdruk');
-    addEventListener('afterprint', () => document.documentElement.classList.remove('planAfdruk'),
-      { once: true });
+    addEventListener('afterprint', () => {
+      document.documentElement.classList.remove('planAfdruk');
+      document.title = paginatitel;
+    }, { once: true });
     window.print();
   };
+  // The line that says so speaks of this plan: not once the choice changed.
   const kopieer = () => {
+    const gekopieerdVan = bestelling;
     const { plan, gekopieerd, nietGekopieerd } = bestelling;
-    const regel = $('lblGekopieerd');
+    const zeg = (tekst) => {
+      if (bestelling === gekopieerdVan)
+        $('lblGekopieerd').textContent = tekst;
+    };
     (navigator.clipboard ? navigator.clipboard.writeText(plan) : Promise.reject())
-      .then(() => { regel.textContent = gekopieerd; }, () => { regel.textContent = nietGekopieerd; });
+      .then(() => zeg(gekopieerd), () => zeg(nietGekopieerd));
   };
   zoekOpnieuw();
 
@@ -122,8 +155,9 @@ export function kiesSectie(rekenaar, zoek) {
         kies(gekozen + (toets.key === 'ArrowDown' ? 1 : -1));
         toets.preventDefault();
       } else if (toets.key === 'Enter' && !(toets.target instanceof HTMLButtonElement)) {
-        // A focused button does its own work; anywhere else Enter takes the row.
-        if (rijen.length)
+        // A focused button does its own work, and a choice applied itself
+        // as it changed: only on the table does Enter take the row.
+        if (toets.target === tabel && rijen.length)
           sluit(gekozen);
         toets.preventDefault();
       }
@@ -143,6 +177,17 @@ export function kiesSectie(rekenaar, zoek) {
       klaar(keuze);
     }, { once: true });
     venster.showModal();
-    tabel.focus();
+    // The focus on the table, and the choices in view first. WebKit reveals
+    // the focused table a moment later all the same, scrolling them away:
+    // that scroll, before the user does anything, is undone.
+    const midden = venster.querySelector('.midden');
+    tabel.focus({ preventScroll: true });
+    midden.scrollTop = 0;
+    const naarBoven = () => { midden.scrollTop = 0; };
+    const laatStaan = () => midden.removeEventListener('scroll', naarBoven);
+    midden.addEventListener('scroll', naarBoven, { once: true });
+    for (const gebeurtenis of ['keydown', 'pointerdown', 'wheel', 'touchstart'])
+      luister(venster, gebeurtenis, laatStaan);
+    setTimeout(laatStaan, 1000);
   });
 }

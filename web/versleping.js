@@ -136,11 +136,12 @@ function neemOver(keuze) {
   toon($('cmbDiameter2'), diameter);
   ['cmb1000', 'cmb500', 'cmb330', 'cmb200'].forEach((id, i) => toon($(id), aantallen[i]));
   bewaar(invoer());
+  volgAdres();
   return bereken2();
 }
 
 async function zoekSecties() {
-  const zoek = rekenaar.zoekSecties(...invoerBoven());
+  const zoek = rekenaar.zoekSecties(...invoerBoven(), invoerOnder());
   if (zoek.boven.soort === 'berekend')
     toonUitkomst(zoek.boven.uitkomst, zoek.boven.uitleg);
   if (zoek.melding)
@@ -153,8 +154,10 @@ async function zoekSecties() {
 // --- the inputs, kept and sent ---
 
 const waarde = (veld) => (veld.type === 'checkbox' ? (veld.checked ? 'ja' : '') : veld.value);
-const invoer = () => Object.fromEntries(
-  Object.entries(VELDEN).map(([naam, id]) => [naam, waarde($(id))]));
+const invoer = () => ({
+  ...Object.fromEntries(Object.entries(VELDEN).map(([naam, id]) => [naam, waarde($(id))])),
+  rij: rekenaar.geheugen(),
+});
 
 // Puts back inputs as picks and typing would: a pick only where the list
 // offers it, field by field; then calculates what is complete, quietly.
@@ -176,7 +179,10 @@ function herstel(terug) {
   kies('diameter2', $('cmbDiameter2'));
   for (const naam of ['n1000', 'n500', 'n330', 'n200'])
     kies(naam, $(VELDEN[naam]));
-  // Zoek secties opens with the choices made last.
+  // Zoek secties opens with the choices made last, and on the row taken over
+  // while the inputs still match it.
+  if (terug.rij !== undefined)
+    rekenaar.zetGeheugen(terug.rij);
   if (terug.hoogte !== undefined)
     $('txtBeschikbareHoogte').value = terug.hoogte;
   for (const naam of ['alle', 'minstens'])

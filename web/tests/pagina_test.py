@@ -302,6 +302,13 @@ class MetKeuze(Pagina):
         return self.waarden('cmbHoek2', 'cmbDiameter2', 'cmb1000', 'cmb500', 'cmb330', 'cmb200',
                             'txtVerHor', 'txtVerVerticaal')
 
+    def klikRij(self, rij):
+        """Scrolled to, as a user scrolls to what is under the line at the
+        foot, then clicked."""
+        tr = self.el('tblSecties').find_elements(By.CSS_SELECTOR, 'tbody tr')[rij]
+        self.driver.execute_script('arguments[0].scrollIntoView({block: "center"})', tr)
+        tr.click()
+
 
 class ZoekSecties(MetKeuze):
     def test_overnemenMetPijlEnEnter(self):
@@ -414,8 +421,7 @@ class KeuzeZoalsDeTabel(Keuze):
                 if soort == 'kies':
                     gezien = self.tabel()
                 else:
-                    self.el('tblSecties').find_elements(
-                        By.CSS_SELECTOR, 'tbody tr')[int(invoer[6]) - 1].click()
+                    self.klikRij(int(invoer[6]) - 1)
                     recht = self.el('lblRecht').text
                     rest = ['recht', recht, 'over', self.el('lblOver').text] if recht else []
                     gezien = ['bestellen', *rest, *self.onderdelen(), 'plan', self.kopieer()]
@@ -454,7 +460,8 @@ class KeuzeMetHetToetsenbord(Keuze):
         toets(Keys.SPACE)
         terug()
         toets('2x')
-        self.assertEqual(self.el('lblHoogteOngeldig').text, 'Geen geldige hoogte')
+        self.assertEqual(self.el('lblHoogteOngeldig').text,
+                         'Geen geldige hoogte: typ alleen cijfers, zonder mm.')
         toets(Keys.BACKSPACE, '.000')
         self.assertEqual(self.el('lblHoogteOngeldig').text, '')
         terug()
@@ -522,6 +529,136 @@ class KeuzeMetHetToetsenbord(Keuze):
             self.druk('cmdAnnuleren')
 
 
+class Terugzien(Keuze):
+    """What was chosen in Zoek secties is what it shows again: the row taken
+    over, on reopening, after a reload and in a link; Enter takes a row only
+    from the table; a height that is not valid lets no plan out."""
+
+    def overnemen(self):
+        """At 45 degrees for 150 mm and 700 mm, with every angle and 3000 mm
+        available, the first row, at 30 degrees, taken over."""
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '150')
+        self.typ('txtHorVersleping', '700')
+        self.druk('cmdZoekSecties')
+        self.zetKeuzes(True, '3000', False)
+        self.klikRij(0)
+        self.druk('cmdOvernemen')
+        self.assertEqual(self.onder()[:6], ['30', '150', '1', '0', '1', '0'])
+
+    def gekozenRij(self):
+        """The row selected, by its angle and counts."""
+        return ' '.join(self.rijen()[self.gekozen().index('true')][:5])
+
+    def test_heropenenHerladenEnEenAndereVersleping(self):
+        self.overnemen()
+        for opnieuw in (lambda: None, self.open):
+            with self.subTest(herladen=opnieuw != (lambda: None)):
+                opnieuw()
+                self.druk('cmdZoekSecties')
+                self.assertEqual(self.gekozenRij(), '30 1 0 1 0')
+                self.assertEqual(self.onderdelen()[0], '2 × bocht 30° Ø150')
+                self.druk('cmdAnnuleren')
+        # The lower calculator changed by hand: no longer what was taken over.
+        self.kies('cmb1000', '2')
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.gekozenRij(), '45 0 1 1 0')
+        self.druk('cmdAnnuleren')
+        self.kies('cmb1000', '1')
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.gekozenRij(), '30 1 0 1 0')
+        self.druk('cmdAnnuleren')
+        self.typ('txtHorVersleping', '701')
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.gekozenRij(), '45 0 1 1 0')
+        self.assertEqual(self.onderdelen()[0], '2 × bocht 45° Ø150')
+
+    def test_eenLinkDraagtDeRij(self):
+        self.overnemen()
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        adres = self.driver.current_url
+        self.assertIn('rij=30_1_0_1_0_45_150_700', adres)
+        ander = browser(self.taal)
+        try:
+            open_pagina(ander, adres)
+            ander.find_element(By.ID, 'cmdZoekSecties').click()
+            rijen = ander.find_elements(By.CSS_SELECTOR, '#tblSecties tbody tr')
+            gekozen = [r for r in rijen if r.get_attribute('aria-selected') == 'true']
+            self.assertEqual(len(gekozen), 1)
+            self.assertEqual([td.text for td in gekozen[0].find_elements(By.TAG_NAME, 'td')][:5],
+                             ['30', '1', '0', '1', '0'])
+        finally:
+            ander.quit()
+
+    def test_enterInElkVeldHoudtDeDialoogOpen(self):
+        self.zoek('1000')
+        self.typ('txtBeschikbareHoogte', '2000')
+        for id in ('chkAlleHoeken', 'txtBeschikbareHoogte', 'chkMinstens', 'cmdKopieren'):
+            with self.subTest(veld=id):
+                self.el(id).send_keys(Keys.ENTER)
+                self.assertTrue(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.el('txtBeschikbareHoogte').get_property('value'), '2000')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGekopieerd').text)
+        self.assertEqual(self.onder(), ['', '', '0', '0', '0', '0', '', ''])
+        self.el('tblSecties').send_keys(Keys.ENTER)
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.onder()[:6], ['45', '200', '1', '0', '1', '0'])
+
+    def test_eenOngeldigeHoogteLaatGeenPlanGaan(self):
+        self.zoek('1000')
+        geenGetal = 'Geen geldige hoogte: typ alleen cijfers, zonder mm.'
+        for hoogte, regel in (('2400 mm', geenGetal), ('hoog', geenGetal),
+                              ('0', 'Geen geldige hoogte: typ een hoogte boven 0 mm.'),
+                              ('2400', ''), ('', '')):
+            with self.subTest(hoogte=hoogte):
+                self.zetKeuzes(False, hoogte, False)
+                self.assertEqual(self.el('lblHoogteOngeldig').text, regel)
+                aan = [id for id in ('cmdKopieren', 'cmdPlanAfdrukken', 'cmdOvernemen')
+                       if self.el(id).is_enabled()]
+                self.assertEqual(aan, ['cmdOvernemen'] if regel else
+                                 ['cmdKopieren', 'cmdPlanAfdrukken', 'cmdOvernemen'])
+
+    def test_gekopieerdGaatBijDeVolgendeWijziging(self):
+        self.zoek('1000')
+        self.kopieer()
+        self.typ('txtBeschikbareHoogte', '2000')
+        self.assertEqual(self.el('lblGekopieerd').text, '')
+        self.kopieer()
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.el('lblGekopieerd').text, '')
+
+    def test_eenSchermlezerHoortDeRij(self):
+        self.zoek('1000')
+        self.typ('txtBeschikbareHoogte', '2000')
+        tabel = self.el('tblSecties')
+        self.driver.execute_script('arguments[0].focus()', tabel)
+        self.assertEqual(tabel.get_attribute('role'), 'grid')
+        for keer in range(2):
+            rij = self.el(tabel.get_attribute('aria-activedescendant'))
+            self.assertEqual(rij.get_attribute('aria-selected'), 'true')
+            cellen = [td.text for td in rij.find_elements(By.TAG_NAME, 'td')]
+            self.assertEqual(rij.accessible_name, [
+                f'45°, 1 × 1000 mm, 1 × 330 mm, versleping 1037 mm, afwijking +37 mm, '
+                f'hoogte 1329 mm, over {cellen[-1]} mm',
+                f'45°, 2 × 500 mm, 1 × 330 mm, versleping 999 mm, afwijking −1 mm, '
+                f'hoogte 1291 mm, over {cellen[-1]} mm'][keer])
+            ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        rest = self.el('lblRecht').find_element(By.XPATH, '..')
+        self.assertEqual(rest.get_attribute('aria-live'), 'polite')
+        self.assertIn(self.el('lblOver').text, rest.text)
+
+    def test_hetPlanHeetNaarZichZelf(self):
+        self.zoek('1000')
+        self.driver.execute_script(
+            'window.print = () => { document.body.dataset.titel = document.title; };')
+        self.druk('cmdPlanAfdrukken')
+        self.assertEqual(self.driver.execute_script('return document.body.dataset.titel'),
+                         'versleping-45-200-1000')
+        self.driver.execute_script('dispatchEvent(new Event("afterprint"))')
+        self.assertEqual(self.driver.title, 'Varenolit Versleping Dubbelwandig')
+
+
 class Overzicht(MetKeuze):
     """Nothing on the page passes for what it is not: results marked once
     their inputs change, an "e" explained, the focus where the fault is."""
@@ -551,7 +688,10 @@ class Overzicht(MetKeuze):
     def test_bovenVerouderdTotDeVolgendeBerekening(self):
         niet = 'Niet bijgewerkt: druk op Bereken'
         self.boven('45', '200', '500')
-        self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtLengte'), ['', '', 'normal'])
+        self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtA'), ['', '', 'normal'])
+        self.assertEqual(self.verouderd('lblNietBijgewerkt', 'txtLengte')[1],
+                         'Zichtbaar tussen de bochten: 465 mm; de secties samen minstens 518 mm '
+                         'lang (elk telt 53 mm korter).')
         for wijzig in (lambda: self.kies('cmbDiameter', '250'),
                        lambda: self.el('txtHorVersleping').send_keys('0'),
                        lambda: self.kies('cmbHoek', '30')):
@@ -586,12 +726,25 @@ class Overzicht(MetKeuze):
     def test_eenEWordtUitgelegd(self):
         self.boven('45', '200', '50')
         self.assertEqual(self.uitkomstBoven(), ['e', 'e', '146', '96'])
-        uitleg = 'e: versleping te klein voor 2 bochten van 45° Ø200; minstens 171 mm.'
+        uitleg = ('e: versleping te klein voor 2 bochten van 45° Ø200; minstens 171 mm, '
+                  'met 30° minstens 96 mm, met 15° minstens 50 mm.')
         self.assertEqual(self.el('lblUitleg').text, uitleg)
         self.assertIn(uitleg, self.verouderd('lblNietBijgewerkt', 'txtLengte')[1])
+        stijl = lambda: self.driver.execute_script(
+            'return getComputedStyle(document.getElementById("lblUitleg")).fontStyle')
+        self.assertEqual(stijl(), 'normal')
+        # Dimmed with the results once they are out of date.
+        self.el('txtHorVersleping').send_keys('0')
+        self.assertEqual(stijl(), 'italic')
         self.boven('45', '200', '171')
         self.assertEqual(self.uitkomstBoven(), ['0', '463', '146', '96'])
-        self.assertEqual(self.el('lblUitleg').get_property('textContent'), '')
+        self.assertEqual(stijl(), 'normal')
+        self.assertEqual(self.el('lblUitleg').get_property('textContent'),
+                         'Zichtbaar tussen de bochten: 0 mm; de bochten sluiten zonder sectie '
+                         'op elkaar aan.')
+        self.boven('45', '200', '-400')
+        self.assertEqual(self.el('lblUitleg').text,
+                         'e: de horizontale versleping is negatief; voer een positieve lengte in.')
 
     def test_naEenWeigeringMeteenTypen(self):
         self.kies('cmbHoek', '45')
@@ -713,6 +866,17 @@ class OntbrekendeBestanden(Pagina):
                     'return [...document.querySelectorAll("main button")]'
                     '.filter(k => !k.disabled).map(k => k.id)')
                 self.assertEqual(aan, [])
+
+    def test_zonderLaderZegtDeStijlHetNaEenPoos(self):
+        self.driver.get(self.server.adres + 'zonder/laden.js/')
+        fout = self.el('startFout')
+        self.assertFalse(fout.is_displayed())
+        WebDriverWait(self.driver, 10).until(lambda d: fout.is_displayed())
+        self.assertEqual(fout.get_attribute('role'), 'alert')
+        # Never on a page that started, however long it stays.
+        self.open()
+        time.sleep(6)
+        self.assertFalse(self.el('startFout').is_displayed())
 
     def test_zonderWebAssemblyBestandRekentDeTerugval(self):
         self.open('zonder/versleping-module.wasm/')
@@ -1018,16 +1182,20 @@ class Telefoon(MetKeuze):
             'Afwijking (mm)', 'Hoogte (mm)'])
         self.assertIn('Afwijking: verkregen min gewenste versleping',
                       self.el('lblKolomUitleg').text)
-        # Eleven rows: the table scrolls, the rest stays on the screen.
+        # Eleven rows: the body scrolls as one, the table and the parts with
+        # it, and Overnemen and Annuleren stay on the screen.
         self.assertGreaterEqual(len(self.rijen()), 11)
         maten = self.driver.execute_script(
+            'const m = document.querySelector("#dlgSecties .midden");'
             'const t = document.querySelector("#dlgSecties .tabel");'
-            'return [t.scrollHeight, t.clientHeight, window.innerHeight,'
-            '  ...["lstBestellen", "cmdKopieren", "cmdOvernemen", "cmdAnnuleren"].map(id =>'
+            'return [m.scrollHeight, m.clientHeight, t.scrollHeight, t.clientHeight,'
+            '  window.innerHeight,'
+            '  ...["cmdOvernemen", "cmdAnnuleren"].map(id =>'
             '    document.getElementById(id).getBoundingClientRect().bottom)];')
         self.assertGreater(maten[0], maten[1])
-        for onderkant in maten[3:]:
-            self.assertLessEqual(onderkant, maten[2])
+        self.assertLessEqual(maten[2], maten[3])
+        for onderkant in maten[5:]:
+            self.assertLessEqual(onderkant, maten[4])
 
     def test_eenKolomInDeVolgordeVanGebruik(self):
         boven = [self.el(id).rect['y'] for id in ('boven', 'onder', 'rechts')]
@@ -1143,6 +1311,11 @@ class Toegankelijk(Pagina):
         self.assertEqual(self.axe(), [])
         self.druk('chkAlleHoeken')
         self.typ('txtBeschikbareHoogte', '1000')
+        self.assertEqual(self.axe(), [])
+        # Rows again, a height that is not valid, another row chosen.
+        self.typ('txtBeschikbareHoogte', '2400 mm')
+        self.driver.execute_script('document.getElementById("tblSecties").focus()')
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
         self.assertEqual(self.axe(), [])
 
     def test_geenSchendingenMetEenMeldingOpen(self):

@@ -1,8 +1,7 @@
-// Firefox and WebKit, driven as a user drives them, behind one small face
-// (and Chromium, with only what the benchmark needs):
-// open, kies (pick from a list), typ, druk (click), toets (keys) and js (a
-// function run in the page). Each browser is started by the test and
-// stopped by it.
+// Firefox, WebKit and Chromium, driven as a user drives them, behind one
+// small face: open, kies (pick from a list), typ, druk (click), toets
+// (keys), maat (the size of the page's viewport) and js (a function run in
+// the page). Each browser is started by the test and stopped by it.
 import { spawn, execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -40,10 +39,17 @@ export async function firefox(taal) {
     browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
     extraPrefsFirefox: { 'intl.accept_languages': taal, 'intl.locale.requested': taal },
   });
+  return gezicht('Firefox', browser);
+}
+
+// A browser puppeteer drives, behind the face the tests use.
+async function gezicht(naam, browser) {
   const pagina = await browser.newPage();
   await pagina.setViewport({ width: 1100, height: 900 });
   const ik = {
-    naam: 'Firefox',
+    naam,
+    browser,
+    maat: (width, height) => pagina.setViewport({ width, height }),
     ga: (adres) => pagina.goto(adres),
     async open(adres, klaar = 'ja') {
       await pagina.goto(adres);
@@ -133,11 +139,21 @@ export async function webkit(taal) {
   const s = `/session/${sessie.sessionId}`;
   const element = async (css) =>
     Object.values(await vraag('POST', `${s}/element`, { using: 'css selector', value: css }))[0];
+  // MiniBrowser's window is never narrower than its toolbar: a smaller
+  // viewport is a frame of that size, which the commands then work in.
+  let raam = null;
   const ik = {
     naam: 'WebKit',
     ga: (adres) => vraag('POST', `${s}/url`, { url: adres }),
     async open(adres, klaar = 'ja') {
-      await vraag('POST', `${s}/url`, { url: adres });
+      if (raam) {
+        const [breed, hoog] = raam;
+        await vraag('POST', `${s}/url`, { url: `data:text/html,<body style="margin:0">` +
+          `<iframe src="${adres}" width="${breed}" height="${hoog}" style="border:0"></iframe>` });
+        await vraag('POST', `${s}/frame`, { id: 0 });
+      } else {
+        await vraag('POST', `${s}/url`, { url: adres });
+      }
       await wachtOpStart(ik, klaar);
     },
     async kies(id, tekst) {
@@ -145,6 +161,14 @@ export async function webkit(taal) {
     },
     async typ(id, tekst) {
       const veld = await element(`#${id}`);
+      if (raam) {
+        // In a frame its driver will not focus a field to type in: clicked
+        // into, all of it selected, and typed over as keys.
+        await vraag('POST', `${s}/element/${veld}/click`, {});
+        await ik.js(() => document.activeElement.select());
+        await ik.toets(...(tekst === '' ? ['\uE003'] : [...tekst]));
+        return;
+      }
       await vraag('POST', `${s}/element/${veld}/clear`, {});
       await vraag('POST', `${s}/element/${veld}/value`, { text: tekst });
     },
@@ -164,6 +188,13 @@ export async function webkit(taal) {
     },
     js: (functie, ...args) => vraag('POST', `${s}/execute/sync`,
       { script: `return (${functie}).apply(null, arguments);`, args }),
+    // The page's viewport, in a frame of that size within a window that
+    // holds it.
+    async maat(breed, hoog) {
+      raam = [breed, hoog];
+      await vraag('POST', `${s}/window/rect`, { width: Math.max(breed, 1024), height: hoog + 200 });
+    },
+    schermbeeld: () => vraag('GET', `${s}/screenshot`),
     async sluit() {
       await vraag('DELETE', s).catch(() => {});
       driver.kill();
@@ -174,7 +205,8 @@ export async function webkit(taal) {
   return ik;
 }
 
-// --- Chromium, for measuring beside the other two ---
+// --- Chromium, for measuring beside the other two and for what all three
+// must show alike ---
 
 export async function chromium(taal) {
   const browser = await puppeteer.launch({
@@ -182,12 +214,5 @@ export async function chromium(taal) {
     args: ['--no-sandbox', '--disable-gpu', `--lang=${taal}`, '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
-  const pagina = await browser.newPage();
-  return {
-    naam: 'Chromium',
-    browser,
-    ga: (adres) => pagina.goto(adres),
-    js: (functie, ...args) => pagina.evaluate(functie, ...args),
-    sluit: () => browser.close(),
-  };
+  return gezicht('Chromium', browser);
 }

@@ -1,0 +1,93 @@
+// Zoek secties on a phone's screen, in all three engines: one scroll for the
+// whole middle of the dialog, the choices in view when it opens, the row
+// chosen and the line with what is left in view together after each change,
+// and no digit cut off.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { chromium, firefox, webkit } from './browsers.mjs';
+import { startServer } from './server.mjs';
+
+const SITE = process.env.VERSLEPING_SITE;
+
+// What of the dialog can be seen, in the page's own terms: each part's box
+// against the middle's visible box, less the column heads at its top and the
+// line with what is left at its foot, which stay there as it scrolls.
+function zicht() {
+  const $ = (id) => document.getElementById(id);
+  const doos = (e) => e.getBoundingClientRect();
+  const midden = document.querySelector('#dlgSecties .midden');
+  const m = doos(midden);
+  const kop = doos($('tblSecties').tHead);
+  const rest = doos(document.querySelector('#dlgSecties .rest'));
+  const rij = document.querySelector('#tblSecties tr[aria-selected="true"]');
+  const r = rij ? doos(rij) : null;
+  const binnen = (b, boven, onder) => b.top >= boven - 0.5 && b.bottom <= onder + 0.5;
+  const tabel = document.querySelector('#dlgSecties .tabel');
+  const cellen = [...document.querySelectorAll('#tblSecties th, #tblSecties td')];
+  return {
+    rijen: document.querySelectorAll('#tblSecties tbody tr').length,
+    keuzes: ['chkAlleHoeken', 'txtBeschikbareHoogte', 'chkMinstens']
+      .every((id) => binnen(doos($(id)), m.top, m.bottom)),
+    rij: r !== null && binnen(r, kop.bottom, rest.top),
+    rest: $('lblOver').textContent !== '' && binnen(rest, m.top, Math.min(m.bottom, innerHeight)),
+    eigenScroll: tabel.scrollHeight > tabel.clientHeight + 1 || tabel.scrollWidth > tabel.clientWidth + 1,
+    afgesneden: cellen.filter((c) => doos(c).right > m.left + midden.clientWidth + 0.5
+      || c.scrollWidth > c.clientWidth + 1).map((c) => c.textContent),
+    pagina: document.documentElement.scrollWidth <= innerWidth,
+  };
+}
+
+// Until the page has painted what a key or click changed, scrolling included.
+const geschilderd = () => new Promise((klaar) =>
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => klaar(true), 50))));
+
+for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['WebKit', webkit]]) {
+  describe(`${motor} on a phone`, { concurrency: false }, () => {
+    let server;
+    let browser;
+    before(async () => {
+      server = await startServer(SITE);
+      browser = await start('nl-NL');
+    });
+    after(async () => {
+      await browser?.sluit();
+      await server?.stop();
+    });
+
+    for (const [breed, hoog] of [[360, 640], [412, 915]]) {
+      test(`Zoek secties at ${breed} x ${hoog}`, async () => {
+        await browser.maat(breed, hoog);
+        await browser.open(server.adres);
+        await browser.js(() => localStorage.clear());
+        await browser.open(server.adres);
+        await browser.kies('cmbHoek', '45');
+        await browser.kies('cmbDiameter', '200');
+        await browser.typ('txtHorVersleping', '750');
+        await browser.druk('cmdZoekSecties');
+        await browser.druk('chkAlleHoeken');
+        await browser.typ('txtBeschikbareHoogte', '10000');
+        await browser.druk('cmdAnnuleren');
+        // Opened again with the choices kept: they are in view.
+        await browser.druk('cmdZoekSecties');
+        await browser.js(geschilderd);
+        const open = await browser.js(zicht);
+        assert.ok(open.keuzes, 'the choices in view on opening');
+        assert.ok(open.rijen >= 11, `${open.rijen} rows`);
+        assert.equal(open.eigenScroll, false, "no scroll of the table's own");
+        assert.ok(open.pagina, 'no sideways scroll');
+        for (let keer = 1; keer < open.rijen; ++keer) {
+          await browser.toets('ArrowDown');
+          await browser.js(geschilderd);
+          const na = await browser.js(zicht);
+          assert.ok(na.rij, `the row chosen in view after ${keer} down`);
+          assert.ok(na.rest, `Recht and Over in view after ${keer} down`);
+          assert.deepEqual(na.afgesneden, [], `no digit cut off after ${keer} down`);
+        }
+        await browser.toets('ArrowUp', 'ArrowUp', 'ArrowUp');
+        await browser.js(geschilderd);
+        const terug = await browser.js(zicht);
+        assert.ok(terug.rij && terug.rest, 'back up, the row and the line in view');
+      });
+    }
+  });
+}
