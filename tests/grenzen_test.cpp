@@ -177,6 +177,10 @@ TEST(SectiesBijAlleHoeken, BijGelijkeAfwijkingEerstDeKleinsteHoek)
     EXPECT_EQ(beschrijf(zoekSecties(hoeken, 285)),
               "15:1000(295/1342) 45:0001(275/567) 30:0100(319/795) 15:0200(281/1291) "
               "30:0011(308/775) ");
+    // Whatever the order the angles come in.
+    const std::vector<Hoekbocht> omgekeerd{{45, {146, 96}}, {30, {121, 71}}};
+    EXPECT_EQ(beschrijf(zoekSecties(omgekeerd, 297)).substr(0, 34),
+              "30:0100(319/795) 45:0001(275/567) ");
 }
 
 } // namespace

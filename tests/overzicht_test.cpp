@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -268,6 +269,37 @@ class OverzichtTest : public MetVenster
         QVERIFY(focus == lijst || focus->parentWidget() == lijst);
         QTest::keyClicks(focus, "3");
         QCOMPARE(lijst->currentText(), QStringLiteral("3"));
+    }
+
+    // Sized for the rows of every angle: ticking Alle hoeken shows them all,
+    // with no scroll bar.
+    void alleHoekenPastZonderScrollen()
+    {
+        kies(control<QComboBox>(*venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(*venster, "cmbDiameter"), "150");
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "700");
+        int rijen = 0;
+        bool scrollbalk = true;
+        QList<int> buiten;
+        bool geopend = false;
+        zoekSecties(
+            *venster,
+            [&](dlgSecties *dialoog) {
+                auto *vakje = dialoog->findChild<QCheckBox *>("chkAlleHoeken");
+                QTest::mouseClick(vakje, Qt::LeftButton, {}, QPoint(6, vakje->height() / 2));
+                auto *tabel = dialoog->findChild<QTableWidget *>("tblSecties");
+                rijen = tabel->rowCount();
+                scrollbalk = tabel->verticalScrollBar()->isVisible();
+                for (int r = 0; r < rijen; ++r)
+                    if (!tabel->viewport()->rect().contains(
+                            tabel->visualRect(tabel->model()->index(r, 0))))
+                        buiten << r;
+            },
+            geopend);
+        QVERIFY(geopend);
+        QCOMPARE(rijen, 6);
+        QVERIFY(!scrollbalk);
+        QCOMPARE(buiten, QList<int>());
     }
 
     // Alle hoeken, a height and Minstens keep the row chosen while it is

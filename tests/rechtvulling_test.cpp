@@ -129,6 +129,8 @@ TEST(Rechtvulling, Randgevallen)
         {147, {0, 0, 0, 1}, 0},  {277, {0, 0, 1, 0}, 0},      {447, {0, 1, 0, 0}, 0},
         {946, {0, 2, 0, 0}, 52}, {947, {1, 0, 0, 0}, 0},      {948, {1, 0, 0, 0}, 1},
         {-5, {0, 0, 0, 0}, 0},   {100000, {102, 7, 1, 0}, 0}, {1e12, {1055966206, 2, 2, 10}, 0},
+        // Too large to count in whole sections: none, and all of it left over.
+        {1e16, {0, 0, 0, 0}, 1e16},
     };
     for (const Geval &g : gevallen) {
         const Rechtvulling v = vulRecht(g.rest);

@@ -3,6 +3,7 @@
 #include "getallen.h"
 #include "gevallen.h"
 #include "keuzelijsten.h"
+#include "plan.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
 #include "talen.h"
@@ -179,4 +180,23 @@ TEST(RijNaWijziging, ZonderRijVanDeGekozenHoekDeEersteEnZonderRijenGeen)
     EXPECT_EQ(regels::rijNaWijziging(tabel, optie(15, 2), vraag), 0);
     EXPECT_EQ(regels::rijNaWijziging(tabel, std::nullopt, {15, 200, 1000}), 1);
     EXPECT_EQ(regels::rijNaWijziging(regels::Keuzetabel{}, optie(30, 1), vraag), -1);
+    // The row chosen is the first of the new table, before a row of the angle asked.
+    tabel.opties = {optie(30, 1), optie(45, 1)};
+    EXPECT_EQ(regels::rijNaWijziging(tabel, optie(30, 1), vraag), 0);
+}
+
+// The sketch's dimensions are those of the row's own bends, not of the angle
+// picked in the window.
+TEST_F(Keuzevoorbeeld, DeMatenVanDeSchetsZijnDieVanDeHoekVanDeRij)
+{
+    const regels::Zoekvraag smal{45, 150, 700};
+    const auto alle = regels::kiesSecties(smal, {true, "", false}, nl);
+    ASSERT_FALSE(alle.opties.empty());
+    ASSERT_EQ(alle.opties.front().hoek, 30);
+    const auto plan = regels::planVoor(smal, alle, 0);
+    ASSERT_TRUE(plan);
+    const auto maten = regels::schetsmaten(*plan, nl);
+    ASSERT_GE(maten.size(), 2u);
+    EXPECT_EQ(maten[0], "A: 121 mm");
+    EXPECT_EQ(maten[1], "B: 71 mm");
 }

@@ -836,6 +836,15 @@ class EenLinkEenmaal(Pagina):
             lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
         self.assertEqual(self.waarden('txtHorVersleping', 'cmb1000'), ['800', '2'])
 
+    def test_deLinkWordtBewaardVoorHetAdresSchoon(self):
+        self.typ('txtHorVersleping', '500')
+        self.open('?hoek=45&diameter=150&versleping=700')
+        self.assertEqual(self.waarden('txtHorVersleping'), ['700'])
+        self.driver.refresh()
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+        self.assertEqual(self.waarden('txtHorVersleping'), ['700'])
+
     def test_naDelenVolgtHetAdresDeInvoer(self):
         sta_klembord_toe(self.driver, self.server.adres)
         self.boven('45', '200', '1500,5')
@@ -983,6 +992,13 @@ class Starten(Pagina):
 class Bewaren(Pagina):
     """The inputs survive a reload and a discarded tab; the results are
     calculated anew."""
+
+    def test_geenHoekBlijftGeenKeuze(self):
+        self.typ('txtHorVersleping', '500')
+        self.open()
+        self.assertEqual(self.waarden('txtHorVersleping', 'cmbHoek', 'cmbHoek2'), ['500', '', ''])
+        self.assertFalse(self.el('cmbDiameter').is_enabled())
+        self.assertFalse(self.el('cmbDiameter2').is_enabled())
 
     def test_herladenHoudtDeInvoer(self):
         self.boven('45', '200', '1500,5')
