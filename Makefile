@@ -23,7 +23,10 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: build
+# The program alone: the tests and the benchmarks wait for make test and make
+# bench, which build everything.
+run: configure
+	cmake --build $(BUILD_DIR) --target versleping
 	./$(BUILD_DIR)/app/versleping
 
 # Start-up beside a bare Qt window (RUNS sets the number of runs of each),
