@@ -43,6 +43,23 @@ def main():
         eenheid = '' if meting == 'cumulative-layout-shift' else ' ms'
         print(f'  {meting:28}' + ''.join(f'{w:>6.0f}' if eenheid else f'{w:>6.2f}' for w in waarden)
               + f'{eenheid}   median {statistics.median(waarden):.0f}')
+    # The largest text should paint with the first: both as Lighthouse
+    # reckons them for the phone, and what it names as the largest.
+    verhoudingen = [r['audits']['largest-contentful-paint']['numericValue']
+                    / r['audits']['first-contentful-paint']['numericValue'] for r in rapporten]
+    print(f'  {"LCP / FCP":28}' + ''.join(f'{v:>6.2f}' for v in verhoudingen)
+          + f'     median {statistics.median(verhoudingen):.2f} (aim: 1.10 or less)')
+    for r in rapporten[:1]:
+        print(f'  the largest: {grootste(r)}')
+
+
+def grootste(rapport):
+    """What Lighthouse names as the largest contentful paint."""
+    try:
+        items = rapport['audits']['largest-contentful-paint-element']['details']['items']
+        return items[0]['items'][0]['node']['snippet']
+    except (KeyError, IndexError):
+        return '(not named)'
 
 
 if __name__ == '__main__':
