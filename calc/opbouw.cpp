@@ -1,0 +1,293 @@
+#include "opbouw.h"
+
+#include "secties.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <set>
+
+namespace versleping {
+
+namespace {
+
+constexpr std::array<int, 4> lengtes{1000, 500, 330, 200};
+// How much higher each straight section under a joint puts it if the
+// sections sit 50 mm deep rather than 53.
+constexpr double speling = insteek - 50;
+
+double nuttig(std::size_t soort)
+{
+    return lengtes[soort] - insteek;
+}
+
+using Aantallen = std::array<int, 4>;
+
+// The heights no joint may take: each passage widened by the margin.
+struct Verboden
+{
+    std::vector<std::pair<double, double>> zones;
+
+    explicit Verboden(const std::vector<Doorvoer> &doorvoeren)
+    {
+        for (const Doorvoer &d : doorvoeren)
+            zones.emplace_back(d.van - doorvoerMarge, d.tot + doorvoerMarge);
+    }
+
+    // Whether anything spanning [laag, hoog] stays clear of every zone; a
+    // face at exactly the margin is clear.
+    bool vrij(double laag, double hoog) const
+    {
+        return std::all_of(zones.begin(), zones.end(),
+                           [&](const auto &z) { return hoog <= z.first || laag >= z.second; });
+    }
+
+    // A joint at this height under the 53 mm rule, with this many straight
+    // sections under it.
+    bool naadVrij(double hoogte, int eronder) const
+    {
+        return vrij(hoogte, hoogte + speling * eronder);
+    }
+};
+
+// The sections of one straight run in the order that puts the longer ones
+// lowest while every joint in it stays clear, or nothing. The run starts at
+// begin with eronder straight sections already under it; laatsteIsEinde: its
+// last top is the run's fixed end, not a joint.
+class Volgorde
+{
+  public:
+    Volgorde(const Verboden &verboden, double begin, int eronder, bool laatsteIsEinde)
+        : m_verboden(verboden), m_begin(begin), m_eronder(eronder), m_einde(laatsteIsEinde)
+    {
+    }
+
+    std::optional<std::vector<int>> zoek(Aantallen aantallen)
+    {
+        m_totaal = aantallen[0] + aantallen[1] + aantallen[2] + aantallen[3];
+        m_mislukt.clear();
+        std::vector<int> rij;
+        if (!plaats(aantallen, m_begin, rij))
+            return std::nullopt;
+        return rij;
+    }
+
+  private:
+    static long long sleutel(const Aantallen &a)
+    {
+        long long s = 0;
+        for (const int n : a)
+            s = s * 100003 + n;
+        return s;
+    }
+
+    bool plaats(Aantallen &rest, double hoogte, std::vector<int> &rij)
+    {
+        if (int(rij.size()) == m_totaal)
+            return true;
+        if (m_mislukt.count(sleutel(rest)))
+            return false;
+        for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
+            if (rest[soort] == 0)
+                continue;
+            const double top = hoogte + nuttig(soort);
+            const int onder = m_eronder + int(rij.size()) + 1;
+            const bool laatste = int(rij.size()) + 1 == m_totaal;
+            if (!(laatste && m_einde) && !m_verboden.naadVrij(top, onder))
+                continue;
+            --rest[soort];
+            rij.push_back(lengtes[soort]);
+            if (plaats(rest, top, rij))
+                return true;
+            rij.pop_back();
+            ++rest[soort];
+        }
+        m_mislukt.insert(sleutel(rest));
+        return false;
+    }
+
+    const Verboden &m_verboden;
+    double m_begin;
+    int m_eronder;
+    bool m_einde;
+    int m_totaal = 0;
+    std::set<long long> m_mislukt;
+};
+
+// What the straight sections of a build-up add to the height.
+double rechtLengte(const Opbouw &o)
+{
+    double som = 0;
+    for (const auto *run : {&o.onder, &o.boven})
+        for (const int l : *run)
+            som += l - insteek;
+    return som;
+}
+
+double lengteVan(const Aantallen &a)
+{
+    double som = 0;
+    for (std::size_t s = 0; s < a.size(); ++s)
+        som += a[s] * nuttig(s);
+    return som;
+}
+
+// Bottom up, the first place where one has the longer section.
+bool langerOnder(const Opbouw &a, const Opbouw &b)
+{
+    std::vector<int> x = a.onder, y = b.onder;
+    x.insert(x.end(), a.boven.begin(), a.boven.end());
+    y.insert(y.end(), b.boven.begin(), b.boven.end());
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                        [](int l, int r) { return l > r; });
+}
+
+// The best way to stack these sections around the offset: the offset as
+// low as it goes, then the longer sections lower down; nothing when no way
+// keeps every passage clear.
+std::optional<Opbouw> schik(const Aantallen &aantallen, double verticaal, const Verboden &verboden)
+{
+    std::optional<Opbouw> beste;
+    Aantallen onder{};
+    for (onder[0] = 0; onder[0] <= aantallen[0]; ++onder[0])
+        for (onder[1] = 0; onder[1] <= aantallen[1]; ++onder[1])
+            for (onder[2] = 0; onder[2] <= aantallen[2]; ++onder[2])
+                for (onder[3] = 0; onder[3] <= aantallen[3]; ++onder[3]) {
+                    const double voet = lengteVan(onder);
+                    if (beste && voet > beste->voet())
+                        continue;
+                    const int nOnder = onder[0] + onder[1] + onder[2] + onder[3];
+                    if (!verboden.vrij(voet, voet + verticaal + speling * nOnder))
+                        continue;
+                    auto rijOnder = Volgorde(verboden, 0, 0, false).zoek(onder);
+                    if (!rijOnder)
+                        continue;
+                    Aantallen boven;
+                    for (std::size_t s = 0; s < boven.size(); ++s)
+                        boven[s] = aantallen[s] - onder[s];
+                    auto rijBoven = Volgorde(verboden, voet + verticaal, nOnder, true).zoek(boven);
+                    if (!rijBoven)
+                        continue;
+                    Opbouw kandidaat;
+                    kandidaat.onder = std::move(*rijOnder);
+                    kandidaat.boven = std::move(*rijBoven);
+                    if (!beste || voet < beste->voet() || langerOnder(kandidaat, *beste))
+                        beste = std::move(kandidaat);
+                }
+    return beste;
+}
+
+// Every way to make n sections whose length lies in [laagste, hoogste],
+// the longest first.
+std::vector<Aantallen> combinaties(int n, double laagste, double hoogste)
+{
+    // length = 147 n + 800 a + 300 b + 130 c, with d = n - a - b - c
+    std::vector<Aantallen> uit;
+    const double basis = n * nuttig(3);
+    const double stap[3] = {nuttig(0) - nuttig(3), nuttig(1) - nuttig(3), nuttig(2) - nuttig(3)};
+    for (int a = 0; a <= n; ++a)
+        for (int b = 0; a + b <= n; ++b) {
+            const double vast = basis + a * stap[0] + b * stap[1];
+            const int cLaag = std::max(0, int(std::ceil((laagste - vast) / stap[2])));
+            const int cHoog = std::min(n - a - b, int(std::floor((hoogste - vast) / stap[2])));
+            for (int c = cLaag; c <= cHoog; ++c)
+                uit.push_back({a, b, c, n - a - b - c});
+        }
+    std::sort(uit.begin(), uit.end(),
+              [](const Aantallen &x, const Aantallen &y) { return lengteVan(x) > lengteVan(y); });
+    return uit;
+}
+
+// Of the ways to make n sections with a length in [laagste, hoogste], those
+// of the greatest length that can be stacked, stacked the best way.
+std::optional<Opbouw> besteVan(int n, double laagste, double hoogste, double verticaal,
+                               const Verboden &verboden)
+{
+    std::optional<Opbouw> beste;
+    double lengte = -1;
+    for (const Aantallen &a : combinaties(n, laagste, hoogste)) {
+        if (beste && lengteVan(a) < lengte)
+            break;
+        auto opbouw = schik(a, verticaal, verboden);
+        if (!opbouw)
+            continue;
+        if (!beste || opbouw->voet() < beste->voet() ||
+            (opbouw->voet() == beste->voet() && langerOnder(*opbouw, *beste))) {
+            beste = std::move(opbouw);
+            lengte = lengteVan(a);
+        }
+    }
+    return beste;
+}
+
+std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, const Verboden &verboden)
+{
+    // Within maxOver: every straight section needs 3 mm of it.
+    for (int n = 0; speling * n <= maxOver && nuttig(3) * n + speling * n <= rest; ++n)
+        if (auto opbouw = besteVan(n, rest - maxOver, rest - speling * n, verticaal, verboden)) {
+            opbouw->over = rest - rechtLengte(*opbouw);
+            opbouw->soort = Opbouw::Binnen;
+            return opbouw;
+        }
+    // Else the least leftover that fits either way, with the fewest sections.
+    std::optional<Opbouw> beste;
+    for (int n = 0; nuttig(3) * n + speling * n <= rest; ++n) {
+        const double best = beste ? beste->over : std::numeric_limits<double>::infinity();
+        if (speling * n >= best)
+            break;
+        if (rest - nuttig(0) * n >= best)
+            continue;
+        const double laagste = std::max(0.0, best == std::numeric_limits<double>::infinity()
+                                                 ? 0.0
+                                                 : std::nextafter(rest - best, rest));
+        if (auto opbouw = besteVan(n, laagste, rest - speling * n, verticaal, verboden)) {
+            opbouw->over = rest - rechtLengte(*opbouw);
+            if (opbouw->over < best) {
+                opbouw->soort = Opbouw::Dichtst;
+                beste = std::move(opbouw);
+            }
+        }
+    }
+    return beste;
+}
+
+} // namespace
+
+double Opbouw::voet() const
+{
+    double som = 0;
+    for (const int l : onder)
+        som += l - insteek;
+    return som;
+}
+
+Opbouw bouwOp(double verticaal, double beschikbaar, double maxOver,
+              const std::vector<Doorvoer> &doorvoeren)
+{
+    const double rest = beschikbaar - verticaal;
+    Opbouw geen;
+    if (!(rest >= 0)) {
+        geen.soort = Opbouw::TeKlein;
+        return geen;
+    }
+    if (auto opbouw = zoek(verticaal, rest, maxOver, Verboden(doorvoeren)))
+        return *opbouw;
+    // Name a passage that cannot be kept clear: one that alone blocks every
+    // build-up, else one without which a build-up is found.
+    geen.soort = Opbouw::Geblokt;
+    for (std::size_t i = 0; i < doorvoeren.size() && !geen.geblokt; ++i)
+        if (!zoek(verticaal, rest, maxOver, Verboden({doorvoeren[i]})))
+            geen.geblokt = i;
+    for (std::size_t i = 0; i < doorvoeren.size() && !geen.geblokt; ++i) {
+        auto zonder = doorvoeren;
+        zonder.erase(zonder.begin() + std::ptrdiff_t(i));
+        if (zoek(verticaal, rest, maxOver, Verboden(zonder)))
+            geen.geblokt = i;
+    }
+    if (!geen.geblokt && !doorvoeren.empty())
+        geen.geblokt = 0;
+    return geen;
+}
+
+} // namespace versleping
