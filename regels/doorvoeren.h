@@ -1,0 +1,41 @@
+#pragma once
+
+#include "invoergetallen.h"
+#include "opbouw.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The two choices of Zoek secties that shape the build-up of the whole run:
+// the leftover allowed at the top, and the floors, ceilings and roofs the run
+// passes. Read as typed, in the user's number format; what is wrong gets one
+// Dutch line for beside its field, and then counts as not given.
+namespace regels {
+
+// "Maximaal over in mm:" when left empty.
+inline constexpr double standaardMaxOver = 50;
+inline constexpr std::size_t meesteDoorvoeren = 6;
+inline const std::string doorvoerVoorbeeld = "2400-2650; 5100-5400";
+
+struct MaxOver
+{
+    double waarde = standaardMaxOver;
+    std::string fout; // why the text typed does not count; empty when it does
+};
+
+// A number of 0 or more; empty text: the default.
+MaxOver leesMaxOver(const std::string &tekst, const Getallen &getallen);
+
+struct Doorvoeren
+{
+    std::vector<versleping::Doorvoer> lijst; // lowest first
+    std::string fout; // why the text typed does not count (then lijst is empty)
+};
+
+// Pairs "van-tot" separated by ";", at most six, each from below to, none
+// overlapping another, all within the available height when one is given.
+Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> &hoogte,
+                          const Getallen &getallen);
+
+} // namespace regels
