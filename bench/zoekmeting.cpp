@@ -5,6 +5,7 @@
 // very long. Medians of many runs; not a test.
 #include "allehoeken.h"
 #include "bereken.h"
+#include "opbouw.h"
 #include "rechtvulling.h"
 #include "secties.h"
 
@@ -61,6 +62,34 @@ void vulRest(double rest)
     opzij = samen;
 }
 
+// Every row of the table at every angle (200, 1500), in 20 m with four
+// passages: the build-up of the whole run, and beside it the fill of the
+// rest as it is.
+const std::vector<Sectiekeuze> &alleRijen()
+{
+    static const std::vector<Sectiekeuze> rijen =
+        zoekSecties({{15, {121, 71}}, {30, {121, 71}}, {45, {146, 96}}}, 1500);
+    return rijen;
+}
+
+void bouwAllesOp()
+{
+    const std::vector<Doorvoer> doorvoeren{
+        {2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}};
+    double samen = 0;
+    for (const Sectiekeuze &rij : alleRijen())
+        samen += bouwOp(rij.verschuiving.verticaal, 20000, 50, doorvoeren).over;
+    opzij = samen;
+}
+
+void vulAllesRecht()
+{
+    double samen = 0;
+    for (const Sectiekeuze &rij : alleRijen())
+        samen += vulRecht(20000 - rij.verschuiving.verticaal).over;
+    opzij = samen;
+}
+
 void elkeCombinatieApart()
 {
     Werkwaarden w;
@@ -104,5 +133,13 @@ int main()
     std::printf("%-32s %10.1f us\n", "rest filled, 10 rows of 100 m", lang);
     std::printf("%-32s %10.2fx   (aim: well under 1000 us either way)\n", "100 m / 1.5 m",
                 lang / kort);
+
+    const double opbouw = mediaanMicroseconden(bouwAllesOp, keer);
+    const double vulling = mediaanMicroseconden(vulAllesRecht, keer);
+    std::printf("\n%zu rows at every angle (200, 1500), 20 m, four passages:\n",
+                alleRijen().size());
+    std::printf("%-32s %10.1f us   (aim: under 2000 us)\n", "build-up of the whole run", opbouw);
+    std::printf("%-32s %10.1f us\n", "rest filled as it is", vulling);
+    std::printf("%-32s %10.2fx\n", "build-up / fill", opbouw / vulling);
     return 0;
 }

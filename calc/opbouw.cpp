@@ -43,6 +43,22 @@ struct Verboden
                            [&](const auto &z) { return hoog <= z.first || laag >= z.second; });
     }
 
+    // Whether the offset has a stretch clear of every passage as high as
+    // itself anywhere between the bottom and the top: without one no
+    // build-up is worth looking for.
+    bool ruimteVoor(double verticaal, double beschikbaar) const
+    {
+        auto grenzen = zones;
+        std::sort(grenzen.begin(), grenzen.end());
+        double vanaf = 0;
+        for (const auto &[laag, hoog] : grenzen) {
+            if (std::min(laag, beschikbaar) - vanaf >= verticaal)
+                return true;
+            vanaf = std::max(vanaf, hoog);
+        }
+        return beschikbaar - vanaf >= verticaal;
+    }
+
     // A joint at this height under the 53 mm rule, with this many straight
     // sections under it.
     bool naadVrij(double hoogte, int eronder) const
@@ -223,6 +239,8 @@ std::optional<Opbouw> besteVan(int n, double laagste, double hoogste, double ver
 
 std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, const Verboden &verboden)
 {
+    if (!verboden.ruimteVoor(verticaal, rest + verticaal))
+        return std::nullopt;
     // Within maxOver: every straight section needs 3 mm of it.
     for (int n = 0; speling * n <= maxOver && nuttig(3) * n + speling * n <= rest; ++n)
         if (auto opbouw = besteVan(n, rest - maxOver, rest - speling * n, verticaal, verboden)) {

@@ -183,6 +183,14 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
         // A passage over the top of the offset: the offset goes up a section.
         {"doorvoer boven de versleping", 463, 463 + 947 + 10, 50, {{480, 600}}, "1000 |  | 10"},
         {"de versleping kan er niet langs", 463, 600, 200, {{100, 200}}, "geblokt 0"},
+        // No stretch between the passages holds the offset, named at once:
+        // without the second there would be one.
+        {"geen ruimte tussen de doorvoeren",
+         5916,
+         20000,
+         50,
+         {{2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}},
+         "geblokt 1"},
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(beschrijf(bouwOp(g.verticaal, g.beschikbaar, g.maxOver, g.doorvoeren)),
