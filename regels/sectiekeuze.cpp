@@ -5,7 +5,6 @@
 #include "keuzelijsten.h"
 
 #include <algorithm>
-#include <charconv>
 
 using versleping::Sectiekeuze;
 
