@@ -12,6 +12,15 @@ namespace versleping {
 
 namespace {
 
+// What the sections of one straight run add to the height.
+double runLengte(const std::vector<int> &run)
+{
+    double som = 0;
+    for (const int l : run)
+        som += l - insteek;
+    return som;
+}
+
 constexpr std::array<int, 4> lengtes{1000, 500, 330, 200};
 // How much higher each straight section under a joint puts it if the
 // sections sit 50 mm deep rather than 53.
@@ -134,11 +143,7 @@ class Volgorde
 // What the straight sections of a build-up add to the height.
 double rechtLengte(const Opbouw &o)
 {
-    double som = 0;
-    for (const auto *run : {&o.onder, &o.boven})
-        for (const int l : *run)
-            som += l - insteek;
-    return som;
+    return runLengte(o.onder) + runLengte(o.boven);
 }
 
 double lengteVan(const Aantallen &a)
@@ -274,10 +279,7 @@ std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, const 
 
 double Opbouw::voet() const
 {
-    double som = 0;
-    for (const int l : onder)
-        som += l - insteek;
-    return som;
+    return runLengte(onder);
 }
 
 Opbouw bouwOp(double verticaal, double beschikbaar, double maxOver,
