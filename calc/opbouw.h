@@ -38,6 +38,8 @@ struct Opbouw
     std::optional<std::size_t> geblokt;
 
     int secties() const { return int(onder.size() + boven.size()); }
+    // Whether there is a build-up, within the allowed leftover or not.
+    bool gevonden() const { return soort == Binnen || soort == Dichtst; }
     // The height of the offset's foot, under the 53 mm rule.
     double voet() const;
 };

@@ -1,6 +1,7 @@
 #include "bestellen.h"
 
 #include "getallen.h"
+#include "opbouwregels.h"
 
 using versleping::Sectiekeuze;
 using versleping::tekst;
@@ -22,21 +23,25 @@ std::string bocht(const Zoekvraag &vraag, const Sectiekeuze &keuze, const Getall
     return "bocht " + getallen.schrijf(keuze.hoek) + "\u00b0" + diameter(vraag, getallen);
 }
 
+// "3 × sectie 330 mm Ø150", with what tells these sections apart.
+void secties(std::vector<std::string> &lijst, const std::array<int, 4> &aantallen,
+             const std::string &achter, const Plan &plan, const Getallen &getallen)
+{
+    const char *lengtes[] = {"1000", "500", "330", "200"};
+    for (std::size_t i = 0; i < aantallen.size(); ++i)
+        if (aantallen[i] > 0)
+            lijst.push_back(tekst(aantallen[i]) + maal + "sectie " + lengtes[i] + " mm" +
+                            diameter(plan.vraag, getallen) + achter);
+}
+
 } // namespace
 
 std::vector<std::string> bestellijst(const Plan &plan, const Getallen &getallen)
 {
     const Sectiekeuze &k = plan.keuze;
-    const versleping::Rechtvulling recht = plan.recht.value_or(versleping::Rechtvulling{});
     std::vector<std::string> lijst{"2" + maal + bocht(plan.vraag, k, getallen)};
-    const std::pair<long long, const char *> secties[] = {{k.n1000 + recht.n1000, "1000"},
-                                                          {k.n500 + recht.n500, "500"},
-                                                          {k.n330 + recht.n330, "330"},
-                                                          {k.n200 + recht.n200, "200"}};
-    for (const auto &[aantal, lengte] : secties)
-        if (aantal > 0)
-            lijst.push_back(tekst(double(aantal)) + maal + "sectie " + lengte + " mm" +
-                            diameter(plan.vraag, getallen));
+    secties(lijst, {k.n1000, k.n500, k.n330, k.n200}, ", tussen de bochten", plan, getallen);
+    secties(lijst, rechteAantallen(plan), "", plan, getallen);
     return lijst;
 }
 
@@ -50,9 +55,21 @@ std::string bestelplan(const Plan &plan, const Getallen &getallen)
         "Verkregen horizontale versleping: " + tekst(k.verschuiving.horizontaal) +
         " mm (afwijking " + afwijkingTekst(k.afwijking) + " mm)\n" +
         "Hoogte: " + tekst(k.verschuiving.verticaal) + " mm\n";
-    if (plan.hoogte && plan.recht)
+    if (plan.hoogte && plan.opbouw) {
         tekstplan += "Beschikbare hoogte: " + getallen.schrijf(*plan.hoogte) + " mm\n" +
-                     rechtRegel(plan) + "\n" + overRegel(plan, getallen) + "\n";
+                     "Maximaal over: " + getallen.schrijf(plan.opbouwkeuze.maxOver) + " mm\n";
+        if (!plan.opbouwkeuze.doorvoeren.empty())
+            tekstplan +=
+                "Doorvoeren: " + doorvoerTekst(plan.opbouwkeuze.doorvoeren, getallen) + " mm\n";
+        tekstplan += rechtRegel(plan) + "\n" + overRegel(plan, getallen) + "\n";
+        if (const std::string melding = opbouwMelding(plan, getallen); !melding.empty())
+            tekstplan += melding + "\n";
+    }
+    const auto opbouw = opbouwRegels(plan, getallen);
+    if (!opbouw.empty())
+        tekstplan += opbouwKop + "\n";
+    for (const std::string &regel : opbouw)
+        tekstplan += regel + "\n";
     tekstplan += "Bestellen:\n";
     for (const std::string &regel : bestellijst(plan, getallen))
         tekstplan += regel + "\n";

@@ -94,4 +94,29 @@ Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> 
     return uit;
 }
 
+Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &doorvoeren,
+                             const std::optional<double> &hoogte, const Opbouwkeuze &vorige,
+                             const Getallen &getallen)
+{
+    Opbouwlezing uit{vorige, {}, {}};
+    const MaxOver over = leesMaxOver(maxOver, getallen);
+    uit.maxOverFout = over.fout;
+    if (over.fout.empty())
+        uit.keuze.maxOver = over.waarde;
+    Doorvoeren gelezen = leesDoorvoeren(doorvoeren, hoogte, getallen);
+    uit.doorvoerFout = gelezen.fout;
+    if (gelezen.fout.empty())
+        uit.keuze.doorvoeren = std::move(gelezen.lijst);
+    return uit;
+}
+
+std::string doorvoerTekst(const std::vector<versleping::Doorvoer> &doorvoeren,
+                          const Getallen &getallen)
+{
+    std::string uit;
+    for (const versleping::Doorvoer &d : doorvoeren)
+        uit += (uit.empty() ? "" : "; ") + getallen.schrijf(d.van) + "-" + getallen.schrijf(d.tot);
+    return uit;
+}
+
 } // namespace regels

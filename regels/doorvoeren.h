@@ -38,4 +38,28 @@ struct Doorvoeren
 Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> &hoogte,
                           const Getallen &getallen);
 
+// The allowed leftover and the passages a build-up is planned with.
+struct Opbouwkeuze
+{
+    double maxOver = standaardMaxOver;
+    std::vector<versleping::Doorvoer> doorvoeren; // lowest first
+};
+
+struct Opbouwlezing
+{
+    Opbouwkeuze keuze;
+    std::string maxOverFout;  // for beside "Maximaal over"; empty when it counts
+    std::string doorvoerFout; // for beside "Doorvoeren"; empty when they count
+};
+
+// Both as typed; where a text does not count, what counted before (vorige)
+// stays, so that a slip of the keyboard leaves the plan standing.
+Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &doorvoeren,
+                             const std::optional<double> &hoogte, const Opbouwkeuze &vorige,
+                             const Getallen &getallen);
+
+// The passages as the user would type them: "2400-2650; 5100-5400".
+std::string doorvoerTekst(const std::vector<versleping::Doorvoer> &doorvoeren,
+                          const Getallen &getallen);
+
 } // namespace regels

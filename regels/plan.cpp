@@ -10,9 +10,9 @@ std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, in
 {
     if (rij < 0 || rij >= int(tabel.opties.size()))
         return std::nullopt;
-    Plan plan{vraag, tabel.opties[std::size_t(rij)], tabel.hoogte, std::nullopt};
-    if (tabel.hoogte && std::size_t(rij) < tabel.recht.size())
-        plan.recht = tabel.recht[std::size_t(rij)];
+    Plan plan{vraag, tabel.opties[std::size_t(rij)], tabel.hoogte, std::nullopt, tabel.opbouwkeuze};
+    if (tabel.hoogte && std::size_t(rij) < tabel.opbouw.size())
+        plan.opbouw = tabel.opbouw[std::size_t(rij)];
     return plan;
 }
 
@@ -29,26 +29,40 @@ std::string planBestandsnaam(const Plan &plan)
            schrijfGetal(plan.vraag.gewenst, neutraal);
 }
 
+std::array<int, 4> rechteAantallen(const Plan &plan)
+{
+    std::array<int, 4> uit{};
+    if (!plan.opbouw || !plan.opbouw->gevonden())
+        return uit;
+    for (const auto *run : {&plan.opbouw->onder, &plan.opbouw->boven})
+        for (const int lengte : *run)
+            ++uit[lengte == 1000 ? 0 : lengte == 500 ? 1 : lengte == 330 ? 2 : 3];
+    return uit;
+}
+
 std::string rechtRegel(const Plan &plan)
 {
-    if (!plan.recht)
+    if (!plan.opbouw)
         return {};
-    const versleping::Rechtvulling &r = *plan.recht;
-    const std::pair<long long, const char *> secties[] = {
-        {r.n1000, "1000"}, {r.n500, "500"}, {r.n330, "330"}, {r.n200, "200"}};
+    if (!plan.opbouw->gevonden())
+        return "Recht: \u2013";
+    const auto aantallen = rechteAantallen(plan);
+    const char *lengtes[] = {"1000", "500", "330", "200"};
     std::string regel;
-    for (const auto &[aantal, lengte] : secties)
-        if (aantal > 0)
-            regel += (regel.empty() ? "" : " + ") + versleping::tekst(double(aantal)) + " \u00d7 " +
-                     lengte + " mm";
+    for (std::size_t i = 0; i < aantallen.size(); ++i)
+        if (aantallen[i] > 0)
+            regel += (regel.empty() ? "" : " + ") + versleping::tekst(aantallen[i]) + " \u00d7 " +
+                     lengtes[i] + " mm";
     return "Recht: " + (regel.empty() ? std::string("geen") : regel);
 }
 
 std::string overRegel(const Plan &plan, const Getallen &getallen)
 {
-    if (!plan.recht)
+    if (!plan.opbouw)
         return {};
-    return "Over: " + getallen.schrijf(plan.recht->over) + " mm";
+    if (!plan.opbouw->gevonden())
+        return "Over: \u2013";
+    return "Over: " + getallen.schrijf(plan.opbouw->over) + " mm";
 }
 
 std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen)

@@ -1,25 +1,27 @@
 #pragma once
 
 #include "invoergetallen.h"
-#include "rechtvulling.h"
+#include "opbouw.h"
 #include "sectiekeuze.h"
 #include "zoeksecties.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The plan for the row chosen in Zoek secties: the offset, and with an
-// available height the straight sections for the rest of it and what they
-// leave over. What is ordered, copied and printed is made from it.
+// available height the build-up of the whole run and what it leaves over.
+// What is ordered, copied and printed is made from it.
 namespace regels {
 
 struct Plan
 {
     Zoekvraag vraag;
     versleping::Sectiekeuze keuze;
-    std::optional<double> hoogte; // the available height, when one was given
-    std::optional<versleping::Rechtvulling> recht;
+    std::optional<double> hoogte;             // the available height, when one was given
+    std::optional<versleping::Opbouw> opbouw; // with a height
+    Opbouwkeuze opbouwkeuze;                  // what it was planned with
 };
 
 // The plan of a row of the table (counted from 0); nothing when there is no
@@ -36,8 +38,12 @@ bool planVolledig(const Keuzetabel &tabel);
 std::string planBestandsnaam(const Plan &plan);
 
 // The lines under the table: "Recht: 2 × 1000 mm + 1 × 330 mm" (or "Recht:
-// geen") and "Over: 12 mm"; empty without an available height.
+// geen"), every straight section of the build-up, and "Over: 12 mm"; empty
+// without an available height, a dash where no build-up keeps the passages
+// free.
 std::string rechtRegel(const Plan &plan);
+// The straight sections of the build-up, 1000 mm down to 200 mm.
+std::array<int, 4> rechteAantallen(const Plan &plan);
 std::string overRegel(const Plan &plan, const Getallen &getallen);
 
 // The printed plan: its title, and the dimensions written beside the sketch

@@ -3,6 +3,7 @@
 #include "allehoeken.h"
 #include "getallen.h"
 #include "keuzelijsten.h"
+#include "opbouwregels.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ std::vector<std::string> cellen(const Sectiekeuze &optie, bool metHoek)
     return uit;
 }
 
-std::string naam(const Sectiekeuze &optie, const versleping::Rechtvulling *recht,
+std::string naam(const Sectiekeuze &optie, const versleping::Opbouw *opbouw,
                  const Getallen &getallen)
 {
     using versleping::tekst;
@@ -55,8 +56,8 @@ std::string naam(const Sectiekeuze &optie, const versleping::Rechtvulling *recht
     std::string uit = tekst(optie.hoek) + "\u00b0, " + (delen.empty() ? "geen secties" : delen) +
                       ", versleping " + tekst(optie.verschuiving.horizontaal) + " mm, afwijking " +
                       afwijking + " mm, hoogte " + tekst(optie.verschuiving.verticaal) + " mm";
-    if (recht)
-        uit += ", over " + getallen.schrijf(recht->over) + " mm";
+    if (opbouw)
+        uit += ", " + overNaam(*opbouw, getallen);
     return uit;
 }
 
@@ -88,39 +89,62 @@ std::string waaromGeen(const std::vector<versleping::Hoekbocht> &hoeken, const Z
     return "Geen combinatie van secties past bij deze keuze.";
 }
 
+// The height typed, or nothing; what is wrong with it goes into the table.
+std::optional<double> leesHoogte(const std::string &tekst, Keuzetabel &tabel,
+                                 const Getallen &getallen)
+{
+    if (tekst.empty())
+        return std::nullopt;
+    const auto hoogte = getallen.lees(tekst);
+    if (!hoogte)
+        tabel.hoogteMelding = hoogteGeenGetal;
+    else if (!(*hoogte > 0))
+        tabel.hoogteMelding = hoogteNietBoven0;
+    else if (*hoogte > grootsteHoogte)
+        tabel.hoogteMelding = hoogteTeGroot;
+    tabel.hoogteOngeldig = !tabel.hoogteMelding.empty();
+    if (!tabel.hoogteOngeldig)
+        tabel.hoogte = hoogte;
+    return tabel.hoogte;
+}
+
+void leesOpbouw(const Zoekkeuze &keuze, const Opbouwkeuze &vorige, Keuzetabel &tabel,
+                const Getallen &getallen)
+{
+    Opbouwlezing lezing =
+        leesOpbouwkeuze(keuze.maxOver, keuze.doorvoeren, tabel.hoogte, vorige, getallen);
+    tabel.opbouwkeuze = std::move(lezing.keuze);
+    tabel.maxOverMelding = std::move(lezing.maxOverFout);
+    tabel.doorvoerMelding = std::move(lezing.doorvoerFout);
+}
+
 } // namespace
 
-Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen)
+Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen,
+                       const Opbouwkeuze &vorige)
 {
     Keuzetabel tabel;
     versleping::Zoekgrenzen grenzen;
     grenzen.minstens = keuze.minstens;
-    if (!keuze.hoogte.empty()) {
-        const auto hoogte = getallen.lees(keuze.hoogte);
-        tabel.hoogteOngeldig = !hoogte || !(*hoogte > 0);
-        if (tabel.hoogteOngeldig)
-            tabel.hoogteMelding = hoogte ? hoogteNietBoven0 : hoogteGeenGetal;
-        if (!tabel.hoogteOngeldig)
-            grenzen.hoogste = hoogte;
-    }
+    grenzen.hoogste = leesHoogte(keuze.hoogte, tabel, getallen);
+    leesOpbouw(keuze, vorige, tabel, getallen);
     const auto hoeken = hoekenVoor(vraag, keuze.alleHoeken);
     tabel.opties = versleping::zoekSecties(hoeken, vraag.gewenst, grenzen);
 
     if (keuze.alleHoeken)
         tabel.kolommen.push_back(hoekTitel);
     tabel.kolommen.insert(tabel.kolommen.end(), kolomtitels().begin(), kolomtitels().end());
-    if (grenzen.hoogste) {
-        tabel.hoogte = grenzen.hoogste;
+    if (grenzen.hoogste)
         tabel.kolommen.push_back(overTitel);
-    }
+    const Opbouwkeuze &plan = tabel.opbouwkeuze;
     for (const Sectiekeuze &optie : tabel.opties) {
         tabel.rijen.push_back(cellen(optie, keuze.alleHoeken));
         if (tabel.hoogte) {
-            tabel.recht.push_back(
-                versleping::vulRecht(*tabel.hoogte - optie.verschuiving.verticaal));
-            tabel.rijen.back().push_back(getallen.schrijf(tabel.recht.back().over));
+            tabel.opbouw.push_back(versleping::bouwOp(optie.verschuiving.verticaal, *tabel.hoogte,
+                                                      plan.maxOver, plan.doorvoeren));
+            tabel.rijen.back().push_back(overCel(tabel.opbouw.back(), getallen));
         }
-        tabel.namen.push_back(naam(optie, tabel.hoogte ? &tabel.recht.back() : nullptr, getallen));
+        tabel.namen.push_back(naam(optie, tabel.hoogte ? &tabel.opbouw.back() : nullptr, getallen));
     }
     if (tabel.opties.empty())
         tabel.geenOptie = waaromGeen(hoeken, vraag, grenzen, getallen);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "doorvoeren.h"
 #include "invoergetallen.h"
-#include "rechtvulling.h"
+#include "opbouw.h"
 #include "zoeksecties.h"
 
 #include <optional>
@@ -19,6 +20,8 @@ struct Zoekkeuze
     bool alleHoeken = false;
     std::string hoogte; // as typed; empty: any height
     bool minstens = false;
+    std::string maxOver;    // as typed; empty: 50 mm
+    std::string doorvoeren; // as typed: "2400-2650; 5100-5400"
 };
 
 // What the dialog shows for it.
@@ -31,9 +34,14 @@ struct Keuzetabel
     std::string hoogteMelding;   // then what is wrong with it, for beside the field
     std::string geenOptie;       // why there is no option; empty when there are
     // With a valid available height: that height, and for each option the
-    // straight sections that fill the rest of it (a last column "Over").
+    // build-up of the whole run (a last column "Over").
     std::optional<double> hoogte;
-    std::vector<versleping::Rechtvulling> recht;
+    std::vector<versleping::Opbouw> opbouw;
+    // What the build-up was planned with, and the lines for beside the two
+    // fields when what they say does not count ("" when it does).
+    Opbouwkeuze opbouwkeuze;
+    std::string maxOverMelding;
+    std::string doorvoerMelding;
     // Each row in words, as a screen reader says it: "45°, 1 × 330 mm,
     // versleping 367 mm, afwijking −33 mm, hoogte 659 mm, over 5 mm".
     std::vector<std::string> namen;
@@ -41,8 +49,15 @@ struct Keuzetabel
 
 inline const std::string hoogteGeenGetal = "Geen geldige hoogte: typ alleen cijfers, zonder mm.";
 inline const std::string hoogteNietBoven0 = "Geen geldige hoogte: typ een hoogte boven 0 mm.";
+// Beyond it a build-up would take too long to plan while the user types.
+inline constexpr double grootsteHoogte = 200000;
+inline const std::string hoogteTeGroot =
+    "Geen geldige hoogte: typ een hoogte van hoogstens 200000 mm.";
 
-Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen);
+// vorige: what the build-up was planned with last, kept where a text typed
+// now does not count.
+Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen,
+                       const Opbouwkeuze &vorige = {});
 
 // The row to select once a change of the choices has made a new table, so
 // that the plan does not change behind the user's back: the row selected

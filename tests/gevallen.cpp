@@ -2,6 +2,7 @@
 
 #include "bestellen.h"
 #include "getalnotatie.h"
+#include "opbouwregels.h"
 #include "plan.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
@@ -172,6 +173,28 @@ std::vector<std::string> naZoeken(const regels::Zoekafloop &zoek)
     return uit;
 }
 
+// A row's build-up: the lines beside the two fields, under the table and in
+// the build-up's list, then the parts and the plan.
+std::vector<std::string> naOpbouw(const regels::Keuzetabel &tabel, const regels::Plan &plan,
+                                  const regels::Getallen &getallen)
+{
+    std::vector<std::string> uit{"opbouw",
+                                 "velden",
+                                 tabel.maxOverMelding,
+                                 tabel.doorvoerMelding,
+                                 regels::rechtRegel(plan),
+                                 regels::overRegel(plan, getallen),
+                                 regels::opbouwMelding(plan, getallen)};
+    for (const auto &regel : regels::opbouwRegels(plan, getallen))
+        uit.push_back(regel);
+    uit.push_back("bestellen");
+    for (const auto &regel : regels::bestellijst(plan, getallen))
+        uit.push_back(regel);
+    uit.push_back("plan");
+    uit.push_back(regels::bestelplan(plan, getallen));
+    return uit;
+}
+
 // The choice in the dialog after Zoek secties: the table, or its rows' parts
 // and plan.
 std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengeval &geval,
@@ -180,7 +203,9 @@ std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengev
     if (zoek.melding)
         return melding(*zoek.melding, zoek.veld);
     const auto &in = geval.invoer;
-    const regels::Zoekkeuze keuze{in[3] == "ja", in[4], in[5] == "ja"};
+    const bool opbouw = geval.soort == "opbouw";
+    const regels::Zoekkeuze keuze{in[3] == "ja", in[4], in[5] == "ja", opbouw ? in[6] : "",
+                                  opbouw ? in[7] : ""};
     const regels::Keuzetabel tabel = regels::kiesSecties(zoek.vraag, keuze, getallen);
     if (geval.soort == "kies") {
         std::vector<std::string> uit{"tabel", tabel.hoogteOngeldig ? "ongeldig" : "geldig",
@@ -189,11 +214,14 @@ std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengev
             uit.push_back(metSpaties(rij));
         return uit;
     }
-    const auto plan = regels::planVoor(zoek.vraag, tabel, std::stoi(in[6]) - 1);
+    const std::string rij = in[opbouw ? 8 : 6];
+    const auto plan = regels::planVoor(zoek.vraag, tabel, std::stoi(rij) - 1);
     if (!plan)
-        return {"no row " + in[6]};
+        return {"no row " + rij};
+    if (opbouw)
+        return naOpbouw(tabel, *plan, getallen);
     std::vector<std::string> uit{"bestellen"};
-    if (plan->recht)
+    if (plan->opbouw)
         uit.insert(uit.end(), {"recht", regels::rechtRegel(*plan), "over",
                                regels::overRegel(*plan, getallen)});
     for (const auto &regel : regels::bestellijst(*plan, getallen))
@@ -292,7 +320,8 @@ std::string speel(const Rekengeval &geval, const regels::Getallen &getallen)
     } else if (geval.soort == "zoek" && in.size() == 3) {
         uitkomst = naZoeken(regels::zoekSecties(w, {in[0], in[1], in[2]}, getallen));
     } else if ((geval.soort == "kies" && in.size() == 6) ||
-               (geval.soort == "bestel" && in.size() == 7)) {
+               (geval.soort == "bestel" && in.size() == 7) ||
+               (geval.soort == "opbouw" && in.size() == 9)) {
         uitkomst =
             naKiezen(regels::zoekSecties(w, {in[0], in[1], in[2]}, getallen), geval, getallen);
     } else {

@@ -317,6 +317,8 @@ class OverzichtTest : public MetVenster
                 QTRY_COMPARE(QApplication::focusWidget(), tabel);
                 QTest::keyClick(tabel, Qt::Key_Down);
                 voor = rij(tabel, 0);
+                QTest::keyClick(dialoog, Qt::Key_Backtab); // the passages
+                QTest::keyClick(dialoog, Qt::Key_Backtab); // the leftover
                 QTest::keyClick(dialoog, Qt::Key_Backtab); // Minstens
                 QTest::keyClick(dialoog, Qt::Key_Backtab); // the height
                 QTest::keyClick(dialoog, Qt::Key_Backtab); // Alle hoeken
@@ -335,9 +337,12 @@ class OverzichtTest : public MetVenster
         QCOMPARE(voor, QStringLiteral("0 2 1 0"));
         QCOMPARE(na, QStringLiteral("45: 0 2 1 0"));
         QCOMPARE(naHoogte, na);
-        // The row's own sections, and those that fill the 3709 mm left of 5000.
-        QCOMPARE(onderdelen, QStringList({"2 × bocht 45° Ø200", "3 × sectie 500 mm Ø200",
-                                          "8 × sectie 330 mm Ø200", "9 × sectie 200 mm Ø200"}));
+        // The row's own sections, and the fewest straight ones that leave at
+        // most 50 of the 3709 mm left of 5000 (27 mm).
+        QCOMPARE(onderdelen,
+                 QStringList({"2 × bocht 45° Ø200", "2 × sectie 500 mm Ø200, tussen de bochten",
+                              "1 × sectie 330 mm Ø200, tussen de bochten",
+                              "2 × sectie 1000 mm Ø200", "4 × sectie 500 mm Ø200"}));
     }
 
     // The dialog opens at its size and keeps it whatever is ticked or typed;

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -101,11 +102,48 @@ class PlanTest : public MetVenster
         const QString tekst = draai("pdftotext", {pdf, "-"});
         for (const char *regel :
              {"Versleping: plan", "Hoek: 45°", "Verkregen horizontale versleping: 1037 mm",
-              "Beschikbare hoogte: 4546 mm", "Recht: 2 × 1000 mm + 9 × 200 mm", "Over: 0 mm",
-              "3 × sectie 1000 mm Ø200", "9 × sectie 200 mm Ø200", "rechte secties tellen 53 mm",
-              "A: 146 mm", "Lengte tussen de bochten: 1224 mm"})
+              "Beschikbare hoogte: 4546 mm", "Recht: 1 × 1000 mm + 5 × 500 mm", "Over: 35 mm",
+              "1 × sectie 1000 mm Ø200, tussen de bochten", "5 × sectie 500 mm Ø200",
+              "rechte secties tellen 53 mm", "A: 146 mm", "Lengte tussen de bochten: 1224 mm"})
             QVERIFY2(tekst.contains(QString::fromUtf8(regel)), regel);
         QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList({"plan.pdf"}));
+    }
+
+    // Every piece of the build-up with its joint height on the one page, in
+    // columns for a run of a hundred metres.
+    void elkeNaadOpPapier_data()
+    {
+        QTest::addColumn<QString>("hoogte");
+        QTest::addColumn<QString>("doorvoeren");
+        QTest::newRow("4,5 m") << "4546"
+                               << "";
+        QTest::newRow("4,5 m, een vloer") << "4546"
+                                          << "1500-1700";
+        QTest::newRow("100 m") << "100000"
+                               << "2400-2650; 5100-5400";
+    }
+
+    void elkeNaadOpPapier()
+    {
+        QFETCH(QString, hoogte);
+        QFETCH(QString, doorvoeren);
+        QTemporaryDir map;
+        QStringList opbouw;
+        metPlan([&](dlgSecties *dialoog) {
+            typ(dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte"), hoogte);
+            QTest::keyClicks(dialoog->findChild<QLineEdit *>("txtDoorvoeren"), doorvoeren);
+            const auto *lijst = dialoog->findChild<QListWidget *>("lstOpbouw");
+            for (int i = 0; i < lijst->count(); ++i)
+                opbouw << lijst->item(i)->text();
+            kiesBestand(map.path(), "plan.pdf");
+            QTest::mouseClick(knop(dialoog, "cmdOpslaanPdf"), Qt::LeftButton);
+        });
+        QVERIFY(opbouw.size() >= 6);
+        const QString pdf = map.filePath("plan.pdf");
+        QVERIFY(draai("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+        const QString tekst = draai("pdftotext", {pdf, "-"}).simplified();
+        for (const QString &regel : opbouw)
+            QVERIFY2(tekst.contains(regel), qPrintable(regel));
     }
 
     // Qt's own dialog in Dutch, as every other text of the program.
@@ -198,7 +236,7 @@ class PlanTest : public MetVenster
     }
 
     // Zoek secties at 45° for Ø200 and 1000 mm, with 4546 mm available: the
-    // first row fills the rest with 2 × 1000 mm and 9 × 200 mm exactly.
+    // first row's build-up has 1 × 1000 mm and 5 × 500 mm straight, 35 mm over.
     void metPlan(const std::function<void(dlgSecties *)> &doe)
     {
         kies(control<QComboBox>(*venster, "cmbHoek"), "45");

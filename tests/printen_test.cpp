@@ -229,8 +229,8 @@ class PrintenTest : public QObject
                     .value_or(QString())
                     .contains(QRegularExpression("Pages:\\s+1\\n")));
         const QString tekst = draai("pdftotext", {pdf, "-"}).value_or(QString());
-        for (const char *regel : {"Versleping: plan", "Recht: 2 × 1000 mm + 9 × 200 mm",
-                                  "Over: 0 mm", "3 × sectie 1000 mm Ø200"})
+        for (const char *regel : {"Versleping: plan", "Recht: 1 × 1000 mm + 5 × 500 mm",
+                                  "Over: 35 mm", "1 × sectie 1000 mm Ø200, tussen de bochten"})
             QVERIFY2(tekst.contains(QString::fromUtf8(regel)), regel);
     }
 

@@ -215,8 +215,10 @@ class ZoekSectiesTest : public MetVenster
                             auto *tabel = dialoog->findChild<QTableWidget *>("tblSecties");
                             QTRY_COMPARE(QApplication::focusWidget(), tabel);
                             QCOMPARE(tabel->columnCount(), 8); // no Hoek column yet
-                            // Back from the table: Minstens, the height, Alle hoeken.
-                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            // Back from the table: the passages, the leftover,
+                            // Minstens, the height, Alle hoeken.
+                            for (int i = 0; i < 3; ++i)
+                                QTest::keyClick(dialoog, Qt::Key_Backtab);
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
                             QTest::keyClick(dialoog, Qt::Key_Backtab);
                             QTest::keyClicks(QApplication::focusWidget(), "2x");
@@ -226,7 +228,7 @@ class ZoekSectiesTest : public MetVenster
                             QTest::keyClicks(QApplication::focusWidget(), "000");
                             QTest::keyClick(dialoog, Qt::Key_Backtab);
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-                            for (int i = 0; i < 3; ++i)
+                            for (int i = 0; i < 5; ++i)
                                 QTest::keyClick(dialoog, Qt::Key_Tab);
                             QCOMPARE(QApplication::focusWidget(), tabel);
                             QTest::keyClick(tabel, Qt::Key_Down);
@@ -239,9 +241,10 @@ class ZoekSectiesTest : public MetVenster
                             auto *lijst = dialoog->findChild<QListWidget *>("lstBestellen");
                             for (int i = 0; i < lijst->count(); ++i)
                                 onderdelen << lijst->item(i)->text();
-                            // Tab to Kopiëren, Space copies; Enter there copies too.
-                            QTest::keyClick(dialoog, Qt::Key_Tab);
-                            QTest::keyClick(dialoog, Qt::Key_Tab);
+                            // Tab past the build-up and the parts to Kopiëren,
+                            // Space copies; Enter there copies too.
+                            for (int i = 0; i < 3; ++i)
+                                QTest::keyClick(dialoog, Qt::Key_Tab);
                             auto *kopieren = dialoog->findChild<QPushButton *>("cmdKopieren");
                             QCOMPARE(QApplication::focusWidget(), kopieren);
                             QTest::keyClick(kopieren, Qt::Key_Space);
@@ -251,8 +254,8 @@ class ZoekSectiesTest : public MetVenster
                             QCOMPARE(QGuiApplication::clipboard()->text(), plan);
                             QVERIFY(dialoog->isVisible());
                             // Back to the table, where Enter takes the row.
-                            QTest::keyClick(dialoog, Qt::Key_Backtab);
-                            QTest::keyClick(dialoog, Qt::Key_Backtab);
+                            for (int i = 0; i < 3; ++i)
+                                QTest::keyClick(dialoog, Qt::Key_Backtab);
                             QCOMPARE(QApplication::focusWidget(), tabel);
                             QTest::keyClick(tabel, Qt::Key_Return);
                         }),
@@ -261,17 +264,29 @@ class ZoekSectiesTest : public MetVenster
         QCOMPARE(titels.first(), QStringLiteral("Hoek (°)"));
         QCOMPARE(rijen, QStringList({"45/2/1037", "30/4/1005", "45/4/1011", "30/6/1002",
                                      "45/6/1007", "30/7/1000", "45/8/1003"}));
-        QCOMPARE(onderdelen, QStringList({"2 × bocht 30° Ø200", "1 × sectie 1000 mm Ø200",
-                                          "1 × sectie 500 mm Ø200", "1 × sectie 330 mm Ø200",
-                                          "1 × sectie 200 mm Ø200"}));
+        QCOMPARE(onderdelen,
+                 QStringList({"2 × bocht 30° Ø200", "1 × sectie 1000 mm Ø200, tussen de bochten",
+                              "1 × sectie 500 mm Ø200, tussen de bochten",
+                              "1 × sectie 330 mm Ø200, tussen de bochten",
+                              "1 × sectie 200 mm Ø200, tussen de bochten"}));
         QCOMPARE(plan,
                  QStringLiteral("Hoek: 30°\nDiameter: 200 mm\n"
                                 "Gewenste horizontale versleping: 1000 mm\n"
                                 "Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\n"
                                 "Hoogte: 1983 mm\nBeschikbare hoogte: 2000 mm\n"
-                                "Recht: geen\nOver: 17 mm\nBestellen:\n2 × bocht 30° Ø200\n"
-                                "1 × sectie 1000 mm Ø200\n1 × sectie 500 mm Ø200\n"
-                                "1 × sectie 330 mm Ø200\n1 × sectie 200 mm Ø200\n"));
+                                "Maximaal over: 50 mm\nRecht: geen\nOver: 17 mm\n"
+                                "Opbouw, van onder naar boven:\n"
+                                "1. bocht: bocht 30° Ø200 – naad op 226 mm\n"
+                                "2. tussen de bochten: sectie 1000 mm Ø200 – naad op 1046 mm\n"
+                                "3. tussen de bochten: sectie 500 mm Ø200 – naad op 1433 mm\n"
+                                "4. tussen de bochten: sectie 330 mm Ø200 – naad op 1673 mm\n"
+                                "5. tussen de bochten: sectie 200 mm Ø200 – naad op 1800 mm\n"
+                                "6. bocht: bocht 30° Ø200 – bovenkant op 1983 mm\n"
+                                "Bestellen:\n2 × bocht 30° Ø200\n"
+                                "1 × sectie 1000 mm Ø200, tussen de bochten\n"
+                                "1 × sectie 500 mm Ø200, tussen de bochten\n"
+                                "1 × sectie 330 mm Ø200, tussen de bochten\n"
+                                "1 × sectie 200 mm Ø200, tussen de bochten\n"));
         // The row's own angle, picked in the lower list as a user would.
         QCOMPARE(onder(), QStringList({"30", "200", "1", "1", "1", "1", "1005", "1983"}));
         QCOMPARE(control<QComboBox>(*venster, "cmbDiameter2")->count(), 9);

@@ -3,6 +3,7 @@
 #include "afdrukmeldingen.h"
 #include "bestellen.h"
 #include "meldvenster.h"
+#include "opbouwregels.h"
 #include "plan.h"
 #include "planpagina.h"
 #include "printen.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +51,32 @@ QLabel *regel(QWidget *ouder, const char *naam)
     label->setWordWrap(true);
     label->hide();
     return label;
+}
+
+// A short line beside a field, whose room is kept while it is hidden so
+// that nothing moves when it shows.
+QLabel *foutregel(QWidget *ouder, const char *naam)
+{
+    auto *label = regel(ouder, naam);
+    label->setWordWrap(false);
+    QSizePolicy plaats = label->sizePolicy();
+    plaats.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(plaats);
+    return label;
+}
+
+void toon(QLabel *label, const std::string &tekst)
+{
+    label->setText(alsQString(tekst));
+    label->setVisible(!tekst.empty());
+}
+
+QListWidget *lijst(QWidget *ouder, const char *naam, const QString &toegankelijk)
+{
+    auto *uit = genoemd(naam, new QListWidget(ouder));
+    uit->setAccessibleName(toegankelijk);
+    uit->setSelectionMode(QAbstractItemView::NoSelection);
+    return uit;
 }
 
 } // namespace
@@ -95,17 +123,30 @@ void dlgSecties::maakKeuzes(const regels::Zoekkeuze &keuzes)
     txtBeschikbareHoogte->setAccessibleName(QStringLiteral("Beschikbare hoogte in mm"));
     txtBeschikbareHoogte->setMaximumWidth(txtBeschikbareHoogte->fontMetrics().averageCharWidth() *
                                           12);
-    lblHoogteOngeldig = regel(this, "lblHoogteOngeldig");
-    lblHoogteOngeldig->setWordWrap(false); // a short line beside the field
-    QSizePolicy plaats = lblHoogteOngeldig->sizePolicy();
-    plaats.setRetainSizeWhenHidden(true);
-    lblHoogteOngeldig->setSizePolicy(plaats);
+    lblHoogteOngeldig = foutregel(this, "lblHoogteOngeldig");
     chkMinstens = genoemd("chkMinstens",
                           new QCheckBox(QStringLiteral("Minstens de gewenste versleping"), this));
     chkMinstens->setChecked(keuzes.minstens);
     connect(chkAlleHoeken, &QCheckBox::toggled, this, &dlgSecties::zoekOpnieuw);
     connect(txtBeschikbareHoogte, &QLineEdit::textChanged, this, &dlgSecties::zoekOpnieuw);
     connect(chkMinstens, &QCheckBox::toggled, this, &dlgSecties::zoekOpnieuw);
+    maakOpbouwKeuzes(keuzes);
+}
+
+void dlgSecties::maakOpbouwKeuzes(const regels::Zoekkeuze &keuzes)
+{
+    txtMaxOver = genoemd("txtMaxOver", new QLineEdit(alsQString(keuzes.maxOver), this));
+    txtMaxOver->setAccessibleName(QStringLiteral("Maximaal over in mm"));
+    txtMaxOver->setPlaceholderText(alsQString(m_getallen.schrijf(regels::standaardMaxOver)));
+    txtMaxOver->setMaximumWidth(txtMaxOver->fontMetrics().averageCharWidth() * 12);
+    lblMaxOverOngeldig = foutregel(this, "lblMaxOverOngeldig");
+    txtDoorvoeren = genoemd("txtDoorvoeren", new QLineEdit(alsQString(keuzes.doorvoeren), this));
+    txtDoorvoeren->setAccessibleName(QStringLiteral("Doorvoeren in mm, van-tot"));
+    txtDoorvoeren->setPlaceholderText(alsQString(regels::doorvoerVoorbeeld));
+    txtDoorvoeren->setMinimumWidth(txtDoorvoeren->fontMetrics().averageCharWidth() * 28);
+    lblDoorvoerenOngeldig = foutregel(this, "lblDoorvoerenOngeldig");
+    for (QLineEdit *veld : {txtMaxOver, txtDoorvoeren})
+        connect(veld, &QLineEdit::textChanged, this, &dlgSecties::zoekOpnieuw);
 }
 
 void dlgSecties::maakTabel()
@@ -133,15 +174,15 @@ void dlgSecties::maakTabel()
     lblOver = genoemd("lblOver", new QLabel(this));
     for (QLabel *regel : {lblRecht, lblOver})
         regel->setTextFormat(Qt::PlainText);
+    lblOpbouwMelding = regel(this, "lblOpbouwMelding");
     lblMeetwijze = genoemd("lblMeetwijze", new QLabel(alsQString(regels::meetwijze), this));
     lblMeetwijze->setWordWrap(true);
 }
 
 void dlgSecties::maakBestellen()
 {
-    lstBestellen = genoemd("lstBestellen", new QListWidget(this));
-    lstBestellen->setAccessibleName(QStringLiteral("Bestellen"));
-    lstBestellen->setSelectionMode(QAbstractItemView::NoSelection);
+    lstOpbouw = lijst(this, "lstOpbouw", QStringLiteral("Opbouw"));
+    lstBestellen = lijst(this, "lstBestellen", QStringLiteral("Bestellen"));
     cmdKopieren = genoemd("cmdKopieren", new QPushButton(QStringLiteral("Kopiëren"), this));
     cmdKopieren->setAutoDefault(false);
     cmdPlanAfdrukken =
@@ -152,28 +193,38 @@ void dlgSecties::maakBestellen()
         knop->setAutoDefault(false);
     connect(cmdPlanAfdrukken, &QPushButton::clicked, this, &dlgSecties::planAfdrukken);
     connect(cmdOpslaanPdf, &QPushButton::clicked, this, &dlgSecties::opslaanPdf);
-    lblGekopieerd = regel(this, "lblGekopieerd");
+    lblGekopieerd = foutregel(this, "lblGekopieerd");
     lblGekopieerd->setText(alsQString(regels::gekopieerd));
-    lblGekopieerd->setWordWrap(false);
-    // Its room is kept while it is hidden, so that nothing moves when it shows.
-    QSizePolicy plaats = lblGekopieerd->sizePolicy();
-    plaats.setRetainSizeWhenHidden(true);
-    lblGekopieerd->setSizePolicy(plaats);
     connect(cmdKopieren, &QPushButton::clicked, this, &dlgSecties::kopieer);
+}
+
+QLayout *dlgSecties::veldRegel(const QString &label, QLineEdit *veld, QLabel *fout)
+{
+    auto *titel = new QLabel(label, this);
+    titel->setBuddy(veld);
+    auto *regel = new QHBoxLayout;
+    regel->addWidget(titel);
+    regel->addWidget(veld);
+    regel->addWidget(fout);
+    regel->addStretch(1);
+    return regel;
 }
 
 void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
 {
-    auto *hoogteLabel = new QLabel(QStringLiteral("Beschikbare hoogte in mm:"), this);
-    hoogteLabel->setBuddy(txtBeschikbareHoogte);
-    auto *hoogte = new QHBoxLayout;
-    hoogte->addWidget(hoogteLabel);
-    hoogte->addWidget(txtBeschikbareHoogte);
-    hoogte->addWidget(lblHoogteOngeldig);
-    hoogte->addStretch(1);
-
+    auto *opbouwLabel = new QLabel(alsQString(regels::opbouwKop), this);
+    opbouwLabel->setBuddy(lstOpbouw);
     auto *bestelLabel = new QLabel(QStringLiteral("Bestellen:"), this);
     bestelLabel->setBuddy(lstBestellen);
+    // Side by side: the build-up can run long, and the table makes the
+    // dialog wide enough for both.
+    auto *lijsten = new QGridLayout;
+    lijsten->addWidget(opbouwLabel, 0, 0);
+    lijsten->addWidget(lstOpbouw, 1, 0);
+    lijsten->addWidget(bestelLabel, 0, 1);
+    lijsten->addWidget(lstBestellen, 1, 1);
+    lijsten->setColumnStretch(0, 3);
+    lijsten->setColumnStretch(1, 2);
     auto *kopieren = new QHBoxLayout;
     kopieren->addWidget(cmdKopieren);
     kopieren->addWidget(cmdPlanAfdrukken);
@@ -184,8 +235,13 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     auto *indeling = new QVBoxLayout(this);
     indeling->addWidget(gevraagd);
     indeling->addWidget(chkAlleHoeken);
-    indeling->addLayout(hoogte);
+    indeling->addLayout(veldRegel(QStringLiteral("Beschikbare hoogte in mm:"), txtBeschikbareHoogte,
+                                  lblHoogteOngeldig));
     indeling->addWidget(chkMinstens);
+    indeling->addLayout(
+        veldRegel(QStringLiteral("Maximaal over in mm:"), txtMaxOver, lblMaxOverOngeldig));
+    indeling->addLayout(veldRegel(QStringLiteral("Doorvoeren in mm (van-tot; ...):"), txtDoorvoeren,
+                                  lblDoorvoerenOngeldig));
     indeling->addWidget(m_tabelplaats);
     indeling->addWidget(lblKolomUitleg);
     auto *rest = new QHBoxLayout;
@@ -194,9 +250,9 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     rest->addWidget(lblOver);
     rest->addStretch(1);
     indeling->addLayout(rest);
+    indeling->addWidget(lblOpbouwMelding);
     indeling->addWidget(lblMeetwijze);
-    indeling->addWidget(bestelLabel);
-    indeling->addWidget(lstBestellen);
+    indeling->addLayout(lijsten);
     indeling->addLayout(kopieren);
     indeling->addWidget(knoppen);
 }
@@ -206,9 +262,10 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
 // digit by digit left it out for a moment.
 void dlgSecties::zoekOpnieuw()
 {
-    m_tabel = regels::kiesSecties(m_vraag, keuzes(), m_getallen);
-    lblHoogteOngeldig->setText(alsQString(m_tabel.hoogteMelding));
-    lblHoogteOngeldig->setVisible(m_tabel.hoogteOngeldig);
+    m_tabel = regels::kiesSecties(m_vraag, keuzes(), m_getallen, m_tabel.opbouwkeuze);
+    toon(lblHoogteOngeldig, m_tabel.hoogteMelding);
+    toon(lblMaxOverOngeldig, m_tabel.maxOverMelding);
+    toon(lblDoorvoerenOngeldig, m_tabel.doorvoerMelding);
     lblGeenOptie->setText(alsQString(m_tabel.geenOptie));
     m_tabelplaats->setCurrentWidget(m_tabel.opties.empty() ? static_cast<QWidget *>(lblGeenOptie)
                                                            : tblSecties);
@@ -243,13 +300,17 @@ void dlgSecties::vulTabel()
 void dlgSecties::toonBestellen()
 {
     lstBestellen->clear();
+    lstOpbouw->clear();
     lblGekopieerd->hide();
     const auto plan = this->plan();
     zetKnoppen();
     lblRecht->setText(plan ? alsQString(regels::rechtRegel(*plan)) : QString());
     lblOver->setText(plan ? alsQString(regels::overRegel(*plan, m_getallen)) : QString());
+    toon(lblOpbouwMelding, plan ? regels::opbouwMelding(*plan, m_getallen) : std::string());
     if (!plan)
         return;
+    for (const std::string &regel : regels::opbouwRegels(*plan, m_getallen))
+        lstOpbouw->addItem(alsQString(regel));
     for (const std::string &regel : regels::bestellijst(*plan, m_getallen))
         lstBestellen->addItem(alsQString(regel));
 }
@@ -369,17 +430,20 @@ void dlgSecties::maatNaarTabel()
     m_tabel = {};
 }
 
-// The bends and four section lengths at most.
+// The bends and the four section lengths, both between the bends and
+// straight, at most; a longer build-up scrolls.
 void dlgSecties::maatNaarBestellen()
 {
     const int regelhoogte = std::max(lstBestellen->sizeHintForRow(0), fontMetrics().height());
-    lstBestellen->setFixedHeight(5 * regelhoogte + 2 * lstBestellen->frameWidth());
+    for (QListWidget *l : {lstOpbouw, lstBestellen})
+        l->setFixedHeight(9 * regelhoogte + 2 * l->frameWidth());
 }
 
 regels::Zoekkeuze dlgSecties::keuzes() const
 {
     return {chkAlleHoeken->isChecked(), alsTekst(txtBeschikbareHoogte->text()),
-            chkMinstens->isChecked()};
+            chkMinstens->isChecked(), alsTekst(txtMaxOver->text()),
+            alsTekst(txtDoorvoeren->text())};
 }
 
 // Enter takes a row over only from the table or through Overnemen; a

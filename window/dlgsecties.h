@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -43,6 +44,8 @@ class dlgSecties : public QDialog
 
   private:
     void maakKeuzes(const regels::Zoekkeuze &keuzes);
+    void maakOpbouwKeuzes(const regels::Zoekkeuze &keuzes);
+    QLayout *veldRegel(const QString &label, QLineEdit *veld, QLabel *fout);
     void maakTabel();
     void maakBestellen();
     void deelIn(QLabel *gevraagd, QWidget *knoppen);
@@ -68,13 +71,19 @@ class dlgSecties : public QDialog
     QLineEdit *txtBeschikbareHoogte;
     QLabel *lblHoogteOngeldig;
     QCheckBox *chkMinstens;
+    QLineEdit *txtMaxOver;
+    QLabel *lblMaxOverOngeldig;
+    QLineEdit *txtDoorvoeren;
+    QLabel *lblDoorvoerenOngeldig;
     QTableWidget *tblSecties;
     QLabel *lblGeenOptie;
     QStackedWidget *m_tabelplaats; // the table, or in its place why there is none
     QLabel *lblKolomUitleg;
-    QLabel *lblRecht; // the straight sections for the rest of the height
-    QLabel *lblOver;  // and what they leave over
+    QLabel *lblRecht;         // the straight sections for the rest of the height
+    QLabel *lblOver;          // and what they leave over
+    QLabel *lblOpbouwMelding; // where the rules for the build-up gave way
     QLabel *lblMeetwijze;
+    QListWidget *lstOpbouw;
     QListWidget *lstBestellen;
     QPushButton *cmdKopieren;
     QPushButton *cmdPlanAfdrukken;

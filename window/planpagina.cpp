@@ -4,6 +4,7 @@
 #include "systeemgetallen.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -31,10 +32,46 @@ class Schrijver
                            &gebruikt);
         m_y += gebruikt.height();
     }
+    // Lines in as many columns as they need, in the largest type that puts
+    // them within hoogste: a build-up of a hundred metres has a hundred lines.
+    void kolommen(const QStringList &regels, const QFont &basis, double hoogste)
+    {
+        QFont letter = basis;
+        for (double punten = basis.pointSizeF(); punten >= 5; punten -= 0.5) {
+            letter.setPointSizeF(punten);
+            if (pastIn(regels, letter, hoogste))
+                break;
+        }
+        m_painter.setFont(letter);
+        const QFontMetricsF maat = m_painter.fontMetrics();
+        const int perKolom = std::max(1, int(hoogste / maat.height()));
+        const int aantal = (int(regels.size()) + perKolom - 1) / perKolom;
+        const double breedte = m_vlak.width() / std::max(1, aantal);
+        for (int i = 0; i < regels.size(); ++i) {
+            const QPointF plek(m_vlak.left() + breedte * (i / perKolom),
+                               m_y + maat.height() * (i % perKolom));
+            const QString tekst = maat.elidedText(regels[i], Qt::ElideRight, breedte * 0.97);
+            m_painter.drawText(QRectF(plek, QSizeF(breedte, maat.height())),
+                               int(Qt::AlignLeft | Qt::AlignTop), tekst);
+        }
+        m_y += maat.height() * std::min(int(regels.size()), perKolom);
+    }
     void witruimte(double hoogte) { m_y += hoogte; }
     double y() const { return m_y; }
 
   private:
+    bool pastIn(const QStringList &regels, const QFont &letter, double hoogste)
+    {
+        m_painter.setFont(letter);
+        const QFontMetricsF maat = m_painter.fontMetrics();
+        double breedst = 0;
+        for (const QString &regel : regels)
+            breedst = std::max(breedst, maat.horizontalAdvance(regel));
+        const int perKolom = std::max(1, int(hoogste / maat.height()));
+        const int aantal = (int(regels.size()) + perKolom - 1) / perKolom;
+        return aantal * breedst * 1.05 <= m_vlak.width();
+    }
+
     QPainter &m_painter;
     QRectF m_vlak;
     double m_y;
@@ -86,12 +123,20 @@ Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
     schrijver.witruimte(-eenheden(5));
     schrijver.regel(alsQString(regels::planTitel), met(letter, 16, true));
     schrijver.witruimte(eenheden(6));
-    for (const QString &regel :
-         alsQString(regels::bestelplan(plan, getallen)).split('\n', Qt::SkipEmptyParts)) {
-        const bool kop = regel == QStringLiteral("Bestellen:");
+    const QStringList regels =
+        alsQString(regels::bestelplan(plan, getallen)).split('\n', Qt::SkipEmptyParts);
+    const qsizetype opbouw = regels.indexOf(alsQString(regels::opbouwKop));
+    const qsizetype bestellen = regels.indexOf(QStringLiteral("Bestellen:"));
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const bool kop = i == opbouw || i == bestellen;
         if (kop)
             schrijver.witruimte(eenheden(3));
-        schrijver.regel(regel, met(letter, 11, kop));
+        schrijver.regel(regels[i], met(letter, 11, kop));
+        if (i == opbouw && bestellen > opbouw) {
+            schrijver.kolommen(regels.mid(i + 1, bestellen - i - 1), met(letter, 11),
+                               vlak.height() * 0.4);
+            i = bestellen - 1;
+        }
     }
     schrijver.witruimte(eenheden(4));
     schrijver.regel(alsQString(regels::meetwijze), met(letter, 9, false, true));

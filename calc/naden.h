@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bochtmaten.h"
+#include "opbouw.h"
+#include "secties.h"
+
+#include <vector>
+
+// Every piece of a run from the bottom up, with the height of the joint at
+// its top, measured as the offset's height is (each straight section adding
+// its length less 53 mm).
+namespace versleping {
+
+struct Stuk
+{
+    enum Rol {
+        Recht,  // a straight section under or over the offset
+        Bocht,  // one of its two bends
+        Tussen, // a section between the bends
+    };
+    Rol rol;
+    int lengte;  // the section's nominal length; 0 for a bend
+    double naad; // the height of its top, rounded to whole millimetres
+};
+
+// The straight sections of the build-up, the lower bend, the row's sections
+// between the bends (the longer lower down), the upper bend and the straight
+// sections above it. Inside the offset the centre line is followed as the
+// offset's height is worked out: the bend's A upright, then A, the sections
+// and B along the slope, then A upright again.
+std::vector<Stuk> stukken(const Opbouw &opbouw, const Sectiekeuze &keuze, Bochtmaat bocht);
+
+} // namespace versleping

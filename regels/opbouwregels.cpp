@@ -1,0 +1,75 @@
+#include "opbouwregels.h"
+
+#include "bochtmaten.h"
+#include "getallen.h"
+#include "naden.h"
+
+using versleping::Opbouw;
+using versleping::Stuk;
+
+namespace regels {
+
+namespace {
+
+const std::string streep = "\u2013";
+
+std::string deel(const Stuk &stuk, const Plan &plan, const Getallen &getallen)
+{
+    const std::string diameter = " \u00d8" + getallen.schrijf(plan.vraag.diameter);
+    if (stuk.rol == Stuk::Bocht)
+        return "bocht: bocht " + getallen.schrijf(plan.keuze.hoek) + "\u00b0" + diameter;
+    const std::string sectie = "sectie " + versleping::tekst(stuk.lengte) + " mm" + diameter;
+    return (stuk.rol == Stuk::Recht ? "recht: " : "tussen de bochten: ") + sectie;
+}
+
+} // namespace
+
+std::string overCel(const Opbouw &opbouw, const Getallen &getallen)
+{
+    return opbouw.gevonden() ? getallen.schrijf(opbouw.over) : streep;
+}
+
+std::string overNaam(const Opbouw &opbouw, const Getallen &getallen)
+{
+    return opbouw.gevonden() ? "over " + getallen.schrijf(opbouw.over) + " mm"
+                             : std::string("geen opbouw vrij van de doorvoeren");
+}
+
+std::vector<std::string> opbouwRegels(const Plan &plan, const Getallen &getallen)
+{
+    const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, plan.keuze.hoek);
+    if (!bocht || (plan.opbouw && !plan.opbouw->gevonden()))
+        return {};
+    const auto stukken = versleping::stukken(plan.opbouw.value_or(Opbouw{}), plan.keuze, *bocht);
+    std::vector<std::string> uit;
+    for (std::size_t i = 0; i < stukken.size(); ++i) {
+        // With a height, the last piece's top is the run's fixed end.
+        const bool einde = plan.opbouw && i + 1 == stukken.size();
+        uit.push_back(versleping::tekst(double(i + 1)) + ". " + deel(stukken[i], plan, getallen) +
+                      " " + streep + (einde ? " bovenkant op " : " naad op ") +
+                      getallen.schrijf(stukken[i].naad) + " mm");
+    }
+    return uit;
+}
+
+std::string opbouwMelding(const Plan &plan, const Getallen &getallen)
+{
+    if (!plan.opbouw)
+        return {};
+    const Opbouw &o = *plan.opbouw;
+    if (o.soort == Opbouw::Dichtst)
+        return "Niets binnen " + getallen.schrijf(plan.opbouwkeuze.maxOver) +
+               " mm over; het dichtstbij: " + getallen.schrijf(o.over) + " mm over met " +
+               versleping::tekst(o.secties()) + (o.secties() == 1 ? " sectie." : " secties.");
+    if (o.soort == Opbouw::Geblokt && o.geblokt &&
+        *o.geblokt < plan.opbouwkeuze.doorvoeren.size()) {
+        const versleping::Doorvoer &d = plan.opbouwkeuze.doorvoeren[*o.geblokt];
+        return "Geen opbouw houdt de doorvoer " + getallen.schrijf(d.van) + "-" +
+               getallen.schrijf(d.tot) + " mm vrij: daar valt altijd een naad of de versleping in.";
+    }
+    if (o.soort == Opbouw::Geblokt)
+        return "Geen opbouw houdt de doorvoeren vrij van naden.";
+    return {};
+}
+
+} // namespace regels
