@@ -173,6 +173,27 @@ std::vector<std::string> naZoeken(const regels::Zoekafloop &zoek)
     return uit;
 }
 
+// The table once the texts of the choices are typed key by key, the height
+// first, then the leftover allowed, then the passages: what read last stays in
+// force while a text does not read.
+regels::Keuzetabel getypt(const regels::Zoekvraag &vraag, const regels::Zoekkeuze &doel,
+                          const regels::Getallen &getallen)
+{
+    regels::Zoekkeuze keuze{doel.alleHoeken, "", doel.minstens, "", ""};
+    regels::Keuzetabel tabel = regels::kiesSecties(vraag, keuze, getallen);
+    for (auto veld : {&regels::Zoekkeuze::hoogte, &regels::Zoekkeuze::maxOver,
+                      &regels::Zoekkeuze::doorvoeren}) {
+        const std::string &tekst = doel.*veld;
+        for (std::size_t n = 1; n <= tekst.size(); ++n) {
+            if (n < tekst.size() && (tekst[n] & 0xC0) == 0x80)
+                continue; // within a character
+            keuze.*veld = tekst.substr(0, n);
+            tabel = regels::kiesSecties(vraag, keuze, getallen, tabel.opbouwkeuze);
+        }
+    }
+    return tabel;
+}
+
 // A row's build-up: the lines beside the two fields, under the table and in
 // the build-up's list, then the parts and the plan.
 std::vector<std::string> naOpbouw(const regels::Keuzetabel &tabel, const regels::Plan &plan,
@@ -191,7 +212,8 @@ std::vector<std::string> naOpbouw(const regels::Keuzetabel &tabel, const regels:
     for (const auto &regel : regels::bestellijst(plan, getallen))
         uit.push_back(regel);
     uit.push_back("plan");
-    uit.push_back(regels::bestelplan(plan, getallen));
+    // Not to be copied while the height typed does not read.
+    uit.push_back(regels::planVolledig(tabel) ? regels::bestelplan(plan, getallen) : "");
     return uit;
 }
 
@@ -204,9 +226,9 @@ std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengev
         return melding(*zoek.melding, zoek.veld);
     const auto &in = geval.invoer;
     const bool opbouw = geval.soort == "opbouw";
-    const regels::Zoekkeuze keuze{in[3] == "ja", in[4], in[5] == "ja", opbouw ? in[6] : "",
-                                  opbouw ? in[7] : ""};
-    const regels::Keuzetabel tabel = regels::kiesSecties(zoek.vraag, keuze, getallen);
+    const regels::Keuzetabel tabel = getypt(
+        zoek.vraag, {in[3] == "ja", in[4], in[5] == "ja", opbouw ? in[6] : "", opbouw ? in[7] : ""},
+        getallen);
     if (geval.soort == "kies") {
         std::vector<std::string> uit{"tabel", tabel.hoogteOngeldig ? "ongeldig" : "geldig",
                                      tabel.geenOptie};

@@ -52,6 +52,57 @@ void maakKeuzes(dlgSecties *dialoog, const Rekengeval &geval)
             QString::fromStdString(geval.invoer[4]));
     if (geval.invoer[5] == "ja")
         vink(in<QCheckBox>(dialoog, "chkMinstens"));
+    if (geval.soort != "opbouw")
+        return;
+    for (const auto &[veld, tekst] :
+         {std::pair{"txtMaxOver", geval.invoer[6]}, std::pair{"txtDoorvoeren", geval.invoer[7]}})
+        if (!tekst.empty())
+            typ(in<QLineEdit>(dialoog, veld), QString::fromStdString(tekst));
+}
+
+std::vector<std::string> regels(const QListWidget *lijst)
+{
+    std::vector<std::string> uit;
+    for (int i = 0; i < lijst->count(); ++i)
+        uit.push_back(lijst->item(i)->text().toStdString());
+    return uit;
+}
+
+void klikRij(dlgSecties *dialoog, int rij)
+{
+    auto *tabel = in<QTableWidget>(dialoog, "tblSecties");
+    tabel->scrollToItem(tabel->item(rij, 0));
+    QTest::mouseClick(tabel->viewport(), Qt::LeftButton, {},
+                      tabel->visualItemRect(tabel->item(rij, 0)).center());
+}
+
+// What Kopiëren puts on the clipboard; nothing while it is off.
+std::string gekopieerd(dlgSecties *dialoog)
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(in<QPushButton>(dialoog, "cmdKopieren"), Qt::LeftButton);
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+// The row chosen by a click: the lines beside the fields and under the
+// table, the build-up, the parts and the plan copied.
+std::vector<std::string> opbouw(dlgSecties *dialoog, int rij)
+{
+    if (rij >= in<QTableWidget>(dialoog, "tblSecties")->rowCount())
+        return {"no row " + std::to_string(rij + 1)};
+    klikRij(dialoog, rij);
+    std::vector<std::string> uit{"opbouw", "velden"};
+    for (const char *regel :
+         {"lblMaxOverOngeldig", "lblDoorvoerenOngeldig", "lblRecht", "lblOver", "lblOpbouwMelding"})
+        uit.push_back(getoond(in<QLabel>(dialoog, regel)).toStdString());
+    const auto stukken = regels(in<QListWidget>(dialoog, "lstOpbouw"));
+    uit.insert(uit.end(), stukken.begin(), stukken.end());
+    uit.push_back("bestellen");
+    const auto delen = regels(in<QListWidget>(dialoog, "lstBestellen"));
+    uit.insert(uit.end(), delen.begin(), delen.end());
+    uit.push_back("plan");
+    uit.push_back(gekopieerd(dialoog));
+    return uit;
 }
 
 std::vector<std::string> tabel(dlgSecties *dialoog)
@@ -73,25 +124,19 @@ std::vector<std::string> tabel(dlgSecties *dialoog)
 // puts on the clipboard.
 std::vector<std::string> bestellen(dlgSecties *dialoog, int rij)
 {
-    auto *tabel = in<QTableWidget>(dialoog, "tblSecties");
-    if (rij >= tabel->rowCount())
+    if (rij >= in<QTableWidget>(dialoog, "tblSecties")->rowCount())
         return {"no row " + std::to_string(rij + 1)};
-    tabel->scrollToItem(tabel->item(rij, 0));
-    QTest::mouseClick(tabel->viewport(), Qt::LeftButton, {},
-                      tabel->visualItemRect(tabel->item(rij, 0)).center());
+    klikRij(dialoog, rij);
     std::vector<std::string> uit{"bestellen"};
     // With an available height, the straight sections and what is left over.
     const QString recht = getoond(in<QLabel>(dialoog, "lblRecht"));
     if (!recht.isEmpty())
         uit.insert(uit.end(), {"recht", recht.toStdString(), "over",
                                getoond(in<QLabel>(dialoog, "lblOver")).toStdString()});
-    auto *lijst = in<QListWidget>(dialoog, "lstBestellen");
-    for (int i = 0; i < lijst->count(); ++i)
-        uit.push_back(lijst->item(i)->text().toStdString());
-    QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(in<QPushButton>(dialoog, "cmdKopieren"), Qt::LeftButton);
+    const auto delen = regels(in<QListWidget>(dialoog, "lstBestellen"));
+    uit.insert(uit.end(), delen.begin(), delen.end());
     uit.push_back("plan");
-    uit.push_back(QGuiApplication::clipboard()->text().toStdString());
+    uit.push_back(gekopieerd(dialoog));
     return uit;
 }
 
@@ -122,7 +167,8 @@ class KeuzetabelTest : public MetVenster
         QTest::addColumn<Rekengeval>("geval");
         const std::string taal = QLocale::system().name().toStdString();
         for (const Rekengeval &geval : leesRekengevallen(gevallenPad("rekenen.txt")))
-            if ((geval.soort == "kies" || geval.soort == "bestel") && geval.taal == taal)
+            if ((geval.soort == "kies" || geval.soort == "bestel" || geval.soort == "opbouw") &&
+                geval.taal == taal)
                 QTest::newRow(qPrintable("rekenen.txt:" + QString::number(geval.regel))) << geval;
     }
 
@@ -143,9 +189,11 @@ class KeuzetabelTest : public MetVenster
                             *venster,
                             [&](dlgSecties *dialoog) {
                                 maakKeuzes(dialoog, geval);
-                                uitkomst = geval.soort == "kies"
-                                               ? tabel(dialoog)
-                                               : bestellen(dialoog, std::stoi(geval.invoer[6]) - 1);
+                                const int rij =
+                                    geval.soort == "kies" ? -1 : std::stoi(geval.invoer.back()) - 1;
+                                uitkomst = geval.soort == "kies"     ? tabel(dialoog)
+                                           : geval.soort == "opbouw" ? opbouw(dialoog, rij)
+                                                                     : bestellen(dialoog, rij);
                             },
                             geopend),
                         {});

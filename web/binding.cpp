@@ -5,6 +5,7 @@
 #include "bestellen.h"
 #include "json.h"
 #include "keuzelijsten.h"
+#include "opbouwregels.h"
 #include "plan.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
@@ -189,42 +190,53 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
 
 // The choice of the last Zoek secties for the dialog's controls: its column
 // titles and rows, each row in words, the row to select (-1 for none), the
-// line beside the height ("" while it reads), whether a plan may leave the
+// lines beside the height, the leftover allowed and the passages ("" while
+// they read; what read last stays in force meanwhile), whether a plan may leave the
 // dialog, and the line when nothing is left ("" while there are rows). gekozen is the row of the
 // table before that the user chose since, or -1: the row the user last chose is selected again
 // whenever it is there.
-const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, int gekozen)
+const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, const char *maxOver,
+                            const char *doorvoeren, int gekozen)
 {
     if (const versleping::Sectiekeuze *nieuw = optie(gekozen))
         keuze = *nieuw;
-    tabel = regels::kiesSecties(vraag, {alleHoeken != 0, hoogte, minstens != 0}, *getallen);
+    const regels::Opbouwkeuze vorige = tabel.opbouwkeuze;
+    tabel = regels::kiesSecties(
+        vraag, {alleHoeken != 0, hoogte, minstens != 0, maxOver, doorvoeren}, *getallen, vorige);
     return geef(json::object({{"kolommen", json::lijst(tabel.kolommen)},
                               {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
                               {"rijen", rijen(tabel.rijen)},
                               {"namen", json::lijst(tabel.namen)},
                               {"hoogteOngeldig", json::tekst(tabel.hoogteMelding)},
+                              {"maxOverOngeldig", json::tekst(tabel.maxOverMelding)},
+                              {"doorvoerenOngeldig", json::tekst(tabel.doorvoerMelding)},
                               {"volledig", regels::planVolledig(tabel) ? "true" : "false"},
                               {"geenOptie", json::tekst(tabel.geenOptie)}}));
 }
 
 // What to order for a row of the choice (counted from 0): the printed
 // plan's title, its file name and the dimensions beside its sketch, the straight sections
-// and the leftover ("" without a height), the parts, the plan to copy and
+// and the leftover ("" without a height), the line where the build-up's rules gave way,
+// the build-up piece by piece, the parts, the plan to copy and
 // the lines that tell whether it was copied; null when there is no such row.
 const char *vs_bestellen(int keuze)
 {
     const auto plan = regels::planVoor(vraag, tabel, keuze);
     if (!plan)
         return geef("null");
-    return geef(json::object({{"titel", json::tekst(regels::planTitel)},
-                              {"bestandsnaam", json::tekst(regels::planBestandsnaam(*plan))},
-                              {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
-                              {"recht", json::tekst(regels::rechtRegel(*plan))},
-                              {"over", json::tekst(regels::overRegel(*plan, *getallen))},
-                              {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
-                              {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
-                              {"gekopieerd", json::tekst(regels::gekopieerd)},
-                              {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+    return geef(
+        json::object({{"titel", json::tekst(regels::planTitel)},
+                      {"bestandsnaam", json::tekst(regels::planBestandsnaam(*plan))},
+                      {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
+                      {"recht", json::tekst(regels::rechtRegel(*plan))},
+                      {"over", json::tekst(regels::overRegel(*plan, *getallen))},
+                      {"opbouwMelding", json::tekst(regels::opbouwMelding(*plan, *getallen))},
+                      {"opbouw", json::lijst(regels::opbouwRegels(*plan, *getallen))},
+                      {"opbouwKop", json::tekst(regels::opbouwKop)},
+                      {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
+                      {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
+                      {"gekopieerd", json::tekst(regels::gekopieerd)},
+                      {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
 }
 
 // Overnemen: the lower calculator's texts for a row of the choice (counted

@@ -5,12 +5,14 @@
 const BEWAARPLAATS = 'versleping-invoer';
 
 // The fields, by their name in a link: both calculators, and the choices of
-// Zoek secties (the available height, and "ja" for a box ticked).
+// Zoek secties (the available height, "ja" for a box ticked, the leftover
+// allowed and the passages).
 export const VELDEN = {
   hoek: 'cmbHoek', diameter: 'cmbDiameter', versleping: 'txtHorVersleping',
   hoek2: 'cmbHoek2', diameter2: 'cmbDiameter2',
   n1000: 'cmb1000', n500: 'cmb500', n330: 'cmb330', n200: 'cmb200',
   hoogte: 'txtBeschikbareHoogte', alle: 'chkAlleHoeken', minstens: 'chkMinstens',
+  maxover: 'txtMaxOver', doorvoeren: 'txtDoorvoeren',
 };
 
 // Every name kept and sent: the fields, and the row of Zoek secties taken
@@ -18,7 +20,7 @@ export const VELDEN = {
 export const NAMEN = [...Object.keys(VELDEN), 'rij'];
 
 // The numbers a link writes in the neutral form.
-const GETALLEN = ['versleping', 'hoogte'];
+const GETALLEN = ['versleping', 'hoogte', 'maxover'];
 
 const NEUTRAAL = /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i;
 

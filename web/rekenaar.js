@@ -9,7 +9,8 @@ export function maakRekenaar(module) {
   const begin = module.cwrap('vs_begin', null,
     ['string', 'string', 'string', 'string', 'string', 'number', 'number', 'number', 'number']);
   const overname = module.cwrap('vs_overname', 'string', ['number']);
-  const kiesSecties = module.cwrap('vs_kies_secties', 'string', ['number', 'string', 'number', 'number']);
+  const kiesSecties = module.cwrap('vs_kies_secties', 'string',
+    ['number', 'string', 'number', 'string', 'string', 'number']);
   const bestellen = module.cwrap('vs_bestellen', 'string', ['number']);
   const zoekSecties = metTekst('vs_zoek_secties', 9);
   return {
@@ -29,8 +30,9 @@ export function maakRekenaar(module) {
       zoekSecties(hoek, diameter, afstand, ...onder),
     // The choice after zoekSecties, as the dialog's controls ask it, with
     // the row of the table before that the user chose since (-1 for none).
-    kiesSecties: (alleHoeken, hoogte, minstens, gekozen = -1) =>
-      JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, gekozen)),
+    kiesSecties: (alleHoeken, hoogte, minstens, gekozen = -1, maxOver = '', doorvoeren = '') =>
+      JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, maxOver, doorvoeren,
+        gekozen)),
     bestellen: (keuze) => JSON.parse(bestellen(keuze)),
     // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),

@@ -40,6 +40,24 @@ function vulTabel(kolommen, cellen, namen) {
   return rijen;
 }
 
+// The plan's lines for paper, the build-up in columns: a run of a hundred
+// metres has a hundred pieces.
+function planRegels(plan, opbouwKop) {
+  const regels = plan.trimEnd().split('\n');
+  const van = regels.indexOf(opbouwKop);
+  const tot = regels.indexOf('Bestellen:');
+  const alsRegel = (regel) =>
+    element('p', regel, { className: regel === 'Bestellen:' || regel === opbouwKop ? 'kop' : '' });
+  if (van < 0 || tot < van)
+    return regels.map(alsRegel);
+  const stukken = regels.slice(van + 1, tot);
+  const opbouw = element('div', '', { className: 'opbouw' });
+  opbouw.classList.toggle('lang', stukken.length > 16);
+  opbouw.classList.toggle('zeerLang', stukken.length > 90);
+  opbouw.append(...stukken.map(alsRegel));
+  return [...regels.slice(0, van + 1).map(alsRegel), opbouw, ...regels.slice(tot).map(alsRegel)];
+}
+
 // Opens the dialog for the outcome of Zoek secties; resolves with the row
 // taken (counted from 0), or null.
 export function kiesSectie(rekenaar, zoek) {
@@ -65,6 +83,9 @@ export function kiesSectie(rekenaar, zoek) {
     bestelling = rijen.length ? rekenaar.bestellen(gekozen) : null;
     $('lblRecht').textContent = bestelling?.recht ?? '';
     $('lblOver').textContent = bestelling?.over ?? '';
+    $('lblOpbouwMelding').textContent = bestelling?.opbouwMelding ?? '';
+    $('lblOpbouwMelding').hidden = !bestelling?.opbouwMelding;
+    $('lstOpbouw').replaceChildren(...(bestelling?.opbouw ?? []).map((stuk) => element('li', stuk)));
     $('lstBestellen').replaceChildren(...(bestelling?.lijst ?? []).map((deel) => element('li', deel)));
     $('lblGekopieerd').textContent = '';
     $('cmdOvernemen').disabled = !bestelling;
@@ -102,11 +123,14 @@ export function kiesSectie(rekenaar, zoek) {
   // rules say which row to select, so that the row chosen stays chosen.
   const zoekOpnieuw = () => {
     const keuze = rekenaar.kiesSecties($('chkAlleHoeken').checked,
-      $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1);
+      $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1,
+      $('txtMaxOver').value, $('txtDoorvoeren').value);
     doorGebruiker = false;
     rijen = vulTabel(keuze.kolommen, keuze.rijen, keuze.namen);
     volledig = keuze.volledig;
     $('lblHoogteOngeldig').textContent = keuze.hoogteOngeldig;
+    $('lblMaxOverOngeldig').textContent = keuze.maxOverOngeldig;
+    $('lblDoorvoerenOngeldig').textContent = keuze.doorvoerenOngeldig;
     $('lblGeenOptie').textContent = keuze.geenOptie;
     $('lblGeenOptie').hidden = !keuze.geenOptie;
     toonKeuze(keuze.rij);
@@ -117,8 +141,7 @@ export function kiesSectie(rekenaar, zoek) {
     const { titel, plan, maten, bestandsnaam } = bestelling;
     $('planTitel').textContent = titel;
     $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
-    $('planRegels').replaceChildren(...plan.trimEnd().split('\n').map((regel) =>
-      element('p', regel, { className: regel === 'Bestellen:' ? 'kop' : '' })));
+    $('planRegels').replaceChildren(...planRegels(plan, bestelling.opbouwKop));
     $('planMeetwijze').textContent = zoek.meetwijze;
     $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
     const paginatitel = document.title;
@@ -166,7 +189,8 @@ export function kiesSectie(rekenaar, zoek) {
     luister(tabel, 'dblclick', (muis) => rijVan(muis) >= 0 && sluit(rijVan(muis)));
     for (const id of ['chkAlleHoeken', 'chkMinstens'])
       luister($(id), 'change', zoekOpnieuw);
-    luister($('txtBeschikbareHoogte'), 'input', zoekOpnieuw);
+    for (const id of ['txtBeschikbareHoogte', 'txtMaxOver', 'txtDoorvoeren'])
+      luister($(id), 'input', zoekOpnieuw);
     luister($('cmdKopieren'), 'click', kopieer);
     luister($('cmdPlanAfdrukken'), 'click', drukPlan);
     luister($('cmdOvernemen'), 'click', () => sluit(gekozen));

@@ -183,8 +183,9 @@ function herstel(terug) {
   // while the inputs still match it.
   if (terug.rij !== undefined)
     rekenaar.zetGeheugen(terug.rij);
-  if (terug.hoogte !== undefined)
-    $('txtBeschikbareHoogte').value = terug.hoogte;
+  for (const naam of ['hoogte', 'maxover', 'doorvoeren'])
+    if (terug[naam] !== undefined)
+      $(VELDEN[naam]).value = terug[naam];
   for (const naam of ['alle', 'minstens'])
     $(VELDEN[naam]).checked = terug[naam] === 'ja';
 

@@ -360,15 +360,17 @@ class ZoekSecties(MetKeuze):
 class Keuze(MetKeuze):
     """The choices in Zoek secties' dialog, with the mouse and keyboard."""
 
-    def zetKeuzes(self, alleHoeken, hoogte, minstens):
+    def zetKeuzes(self, alleHoeken, hoogte, minstens, maxOver='', doorvoeren=''):
         """The choices as given, whatever the dialog kept from before."""
         if self.el('chkAlleHoeken').is_selected() != alleHoeken:
             self.druk('chkAlleHoeken')
-        veld = self.el('txtBeschikbareHoogte')
-        veld.send_keys(Keys.CONTROL, 'a')
-        veld.send_keys(Keys.BACKSPACE)
-        if hoogte:
-            veld.send_keys(hoogte)
+        for id, tekst in [('txtBeschikbareHoogte', hoogte), ('txtMaxOver', maxOver),
+                          ('txtDoorvoeren', doorvoeren)]:
+            veld = self.el(id)
+            veld.send_keys(Keys.CONTROL, 'a')
+            veld.send_keys(Keys.BACKSPACE)
+            if tekst:
+                veld.send_keys(tekst)
         if self.el('chkMinstens').is_selected() != minstens:
             self.druk('chkMinstens')
 
@@ -378,8 +380,20 @@ class Keuze(MetKeuze):
                 '' if geen.get_property('hidden') else geen.get_property('textContent'),
                 *[' '.join(rij) for rij in self.rijen()]]
 
-    def onderdelen(self):
-        return [li.text for li in self.el('lstBestellen').find_elements(By.TAG_NAME, 'li')]
+    def onderdelen(self, lijst='lstBestellen'):
+        return [li.get_property('textContent')
+                for li in self.el(lijst).find_elements(By.TAG_NAME, 'li')]
+
+    def opbouw(self):
+        """What the build-up's fields, lines and lists say, as the shared
+        table has it."""
+        melding = self.el('lblOpbouwMelding')
+        return ['opbouw', 'velden', self.el('lblMaxOverOngeldig').text,
+                self.el('lblDoorvoerenOngeldig').text, self.el('lblRecht').text,
+                self.el('lblOver').text,
+                '' if melding.get_property('hidden') else melding.get_property('textContent'),
+                *self.onderdelen('lstOpbouw'), 'bestellen', *self.onderdelen(), 'plan',
+                self.kopieer() if self.el('cmdKopieren').is_enabled() else '']
 
     def klembord(self):
         return klembord(self.driver)
@@ -410,6 +424,8 @@ class KeuzeZoalsDeTabel(Keuze):
             pijl = rest.index('=>')
             invoer, verwacht = rest[:pijl], rest[pijl + 1:]
             hoek, diameter, afstand, alle, hoogte, minstens = invoer[:6]
+            opbouw = invoer[6:8] if soort == 'opbouw' else ['', '']
+            rij = int(invoer[-1]) - 1 if soort != 'kies' else -1
             if diameter not in LIJSTDIAMETERS:
                 continue
             with self.subTest(regel=f'rekenen.txt:{nummer}'):
@@ -417,11 +433,14 @@ class KeuzeZoalsDeTabel(Keuze):
                 self.kies('cmbDiameter', diameter)
                 self.typ('txtHorVersleping', afstand)
                 self.druk('cmdZoekSecties')
-                self.zetKeuzes(alle == 'ja', hoogte, minstens == 'ja')
+                self.zetKeuzes(alle == 'ja', hoogte, minstens == 'ja', *opbouw)
                 if soort == 'kies':
                     gezien = self.tabel()
+                elif soort == 'opbouw':
+                    self.klikRij(rij)
+                    gezien = self.opbouw()
                 else:
-                    self.klikRij(int(invoer[6]) - 1)
+                    self.klikRij(rij)
                     recht = self.el('lblRecht').text
                     rest = ['recht', recht, 'over', self.el('lblOver').text] if recht else []
                     gezien = ['bestellen', *rest, *self.onderdelen(), 'plan', self.kopieer()]
@@ -435,14 +454,14 @@ class KeuzeNederlands(KeuzeZoalsDeTabel):
     taal = 'nl-NL'
 
     def test_elkGeval(self):
-        self.speel(rekengevallen({'kies', 'bestel'}, 'nl_NL'))
+        self.speel(rekengevallen({'kies', 'bestel', 'opbouw'}, 'nl_NL'))
 
 
 class KeuzeEngels(KeuzeZoalsDeTabel):
     taal = 'en-US'
 
     def test_elkGeval(self):
-        self.speel(rekengevallen({'kies', 'bestel'}, 'en_US'))
+        self.speel(rekengevallen({'kies', 'bestel', 'opbouw'}, 'en_US'))
 
 
 class KeuzeMetHetToetsenbord(Keuze):

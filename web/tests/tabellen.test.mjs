@@ -53,9 +53,21 @@ function uitkomst(soort, invoer) {
 }
 
 // The choice in the dialog after Zoek secties: the table, or a row's parts
-// and plan.
-function gekozen(soort, [, , , alleHoeken, hoogte, minstens, rij]) {
-  const keuze = rekenaar.kiesSecties(alleHoeken === 'ja', hoogte, minstens === 'ja');
+// and plan, or its build-up.
+function gekozen(soort, [, , , alleHoeken, hoogte, minstens, ...rest]) {
+  const opbouw = soort === 'opbouw';
+  const [maxOver, doorvoeren, rij] = opbouw ? rest : ['', '', rest[0]];
+  // Typed key by key, as a user types: what read last stays in force while
+  // a text does not read.
+  const velden = ['', '', ''];
+  let keuze = rekenaar.kiesSecties(alleHoeken === 'ja', '', minstens === 'ja', -1, '', '');
+  [hoogte, maxOver, doorvoeren].forEach((tekst, veld) => {
+    for (const teken of tekst) {
+      velden[veld] += teken;
+      keuze = rekenaar.kiesSecties(alleHoeken === 'ja', velden[0], minstens === 'ja', -1,
+        velden[1], velden[2]);
+    }
+  });
   if (soort === 'kies') {
     return ['tabel', keuze.hoogteOngeldig ? 'ongeldig' : 'geldig', keuze.geenOptie,
       ...keuze.rijen.map((cellen) => cellen.join(' '))];
@@ -63,8 +75,13 @@ function gekozen(soort, [, , , alleHoeken, hoogte, minstens, rij]) {
   const bestelling = rekenaar.bestellen(Number(rij) - 1);
   if (!bestelling)
     return [`no row ${rij}`];
-  const rest = bestelling.recht ? ['recht', bestelling.recht, 'over', bestelling.over] : [];
-  return ['bestellen', ...rest, ...bestelling.lijst, 'plan', bestelling.plan];
+  if (opbouw) {
+    return ['opbouw', 'velden', keuze.maxOverOngeldig, keuze.doorvoerenOngeldig, bestelling.recht,
+      bestelling.over, bestelling.opbouwMelding, ...bestelling.opbouw, 'bestellen',
+      ...bestelling.lijst, 'plan', keuze.volledig ? bestelling.plan : ''];
+  }
+  const regels = bestelling.recht ? ['recht', bestelling.recht, 'over', bestelling.over] : [];
+  return ['bestellen', ...regels, ...bestelling.lijst, 'plan', bestelling.plan];
 }
 
 for (const [bouw, zonderWasm] of [['WebAssembly', false], ['plain JavaScript', true]]) {
