@@ -144,7 +144,9 @@ void dlgSecties::maakOpbouwKeuzes(const regels::Zoekkeuze &keuzes)
     txtDoorvoeren->setAccessibleName(QStringLiteral("Doorvoeren in mm, van-tot"));
     txtDoorvoeren->setPlaceholderText(alsQString(regels::doorvoerVoorbeeld));
     txtDoorvoeren->setMinimumWidth(txtDoorvoeren->fontMetrics().averageCharWidth() * 28);
+    // Under the field: it repeats what was typed, which can be long.
     lblDoorvoerenOngeldig = foutregel(this, "lblDoorvoerenOngeldig");
+    lblDoorvoerenOngeldig->setWordWrap(true);
     for (QLineEdit *veld : {txtMaxOver, txtDoorvoeren})
         connect(veld, &QLineEdit::textChanged, this, &dlgSecties::zoekOpnieuw);
 }
@@ -205,7 +207,8 @@ QLayout *dlgSecties::veldRegel(const QString &label, QLineEdit *veld, QLabel *fo
     auto *regel = new QHBoxLayout;
     regel->addWidget(titel);
     regel->addWidget(veld);
-    regel->addWidget(fout);
+    if (fout)
+        regel->addWidget(fout);
     regel->addStretch(1);
     return regel;
 }
@@ -240,8 +243,9 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     indeling->addWidget(chkMinstens);
     indeling->addLayout(
         veldRegel(QStringLiteral("Maximaal over in mm:"), txtMaxOver, lblMaxOverOngeldig));
-    indeling->addLayout(veldRegel(QStringLiteral("Doorvoeren in mm (van-tot; ...):"), txtDoorvoeren,
-                                  lblDoorvoerenOngeldig));
+    indeling->addLayout(
+        veldRegel(QStringLiteral("Doorvoeren in mm (van-tot; ...):"), txtDoorvoeren, nullptr));
+    indeling->addWidget(lblDoorvoerenOngeldig);
     indeling->addWidget(m_tabelplaats);
     indeling->addWidget(lblKolomUitleg);
     auto *rest = new QHBoxLayout;
