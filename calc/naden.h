@@ -11,6 +11,14 @@
 // its length less 53 mm).
 namespace versleping {
 
+// A point of the run in side view, in millimetres: x across from the centre
+// line of the lowest section, y up from the bottom.
+struct Punt
+{
+    double x;
+    double y;
+};
+
 struct Stuk
 {
     enum Rol {
@@ -21,6 +29,9 @@ struct Stuk
     Rol rol;
     int lengte;  // the section's nominal length; 0 for a bend
     double naad; // the height of its top, rounded to whole millimetres
+    // Its centre line from the bottom up: two points, or three for a bend,
+    // which turns where its upright leg meets the slope.
+    std::vector<Punt> lijn;
 };
 
 // The straight sections of the build-up, the lower bend, the row's sections

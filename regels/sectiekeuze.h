@@ -49,10 +49,11 @@ struct Keuzetabel
 
 inline const std::string hoogteGeenGetal = "Geen geldige hoogte: typ alleen cijfers, zonder mm.";
 inline const std::string hoogteNietBoven0 = "Geen geldige hoogte: typ een hoogte boven 0 mm.";
-// Beyond it a build-up would take too long to plan while the user types.
-inline constexpr double grootsteHoogte = 200000;
+// Beyond it a build-up would take too long to plan while the user types,
+// and its plan to fit the one page it is printed on.
+inline constexpr double grootsteHoogte = 150000;
 inline const std::string hoogteTeGroot =
-    "Geen geldige hoogte: typ een hoogte van hoogstens 200000 mm.";
+    "Geen geldige hoogte: typ een hoogte van hoogstens 150000 mm.";
 
 // vorige: what the build-up was planned with last, kept where a text typed
 // now does not count.

@@ -7,6 +7,7 @@
 #include "keuzelijsten.h"
 #include "opbouwregels.h"
 #include "plan.h"
+#include "plantekening.h"
 #include "rekenen.h"
 #include "sectiekeuze.h"
 #include "uitleg.h"
@@ -224,19 +225,24 @@ const char *vs_bestellen(int keuze)
     const auto plan = regels::planVoor(vraag, tabel, keuze);
     if (!plan)
         return geef("null");
-    return geef(
-        json::object({{"titel", json::tekst(regels::planTitel)},
-                      {"bestandsnaam", json::tekst(regels::planBestandsnaam(*plan))},
-                      {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
-                      {"recht", json::tekst(regels::rechtRegel(*plan))},
-                      {"over", json::tekst(regels::overRegel(*plan, *getallen))},
-                      {"opbouwMelding", json::tekst(regels::opbouwMelding(*plan, *getallen))},
-                      {"opbouw", json::lijst(regels::opbouwRegels(*plan, *getallen))},
-                      {"opbouwKop", json::tekst(regels::opbouwKop)},
-                      {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
-                      {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
-                      {"gekopieerd", json::tekst(regels::gekopieerd)},
-                      {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+    const auto opbouw = regels::opbouwRegels(*plan, *getallen);
+    // A long build-up goes under the drawing on paper, which then takes less height.
+    const bool lang = opbouw.size() > 24;
+    return geef(json::object(
+        {{"titel", json::tekst(regels::planTitel)},
+         {"bestandsnaam", json::tekst(regels::planBestandsnaam(*plan))},
+         {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
+         {"recht", json::tekst(regels::rechtRegel(*plan))},
+         {"over", json::tekst(regels::overRegel(*plan, *getallen))},
+         {"opbouwMelding", json::tekst(regels::opbouwMelding(*plan, *getallen))},
+         {"opbouw", json::lijst(opbouw)},
+         {"opbouwKop", json::tekst(regels::opbouwKop)},
+         {"lang", lang ? "true" : "false"},
+         {"tekening", json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225))},
+         {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
+         {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
+         {"gekopieerd", json::tekst(regels::gekopieerd)},
+         {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
 }
 
 // Overnemen: the lower calculator's texts for a row of the choice (counted

@@ -40,22 +40,33 @@ function vulTabel(kolommen, cellen, namen) {
   return rijen;
 }
 
-// The plan's lines for paper, the build-up in columns: a run of a hundred
-// metres has a hundred pieces.
-function planRegels(plan, opbouwKop) {
+// The plan's lines for paper: the build-up among them, or when it is long
+// apart (in opbouw), across the page in columns, every line in full.
+function planRegels(plan, opbouwKop, lang, opbouw) {
   const regels = plan.trimEnd().split('\n');
   const van = regels.indexOf(opbouwKop);
   const tot = regels.indexOf('Bestellen:');
   const alsRegel = (regel) =>
     element('p', regel, { className: regel === 'Bestellen:' || regel === opbouwKop ? 'kop' : '' });
+  const stukken = element('div', '', { className: 'opbouw' });
+  opbouw.replaceChildren();
   if (van < 0 || tot < van)
     return regels.map(alsRegel);
-  const stukken = regels.slice(van + 1, tot);
-  const opbouw = element('div', '', { className: 'opbouw' });
-  opbouw.classList.toggle('lang', stukken.length > 16);
-  opbouw.classList.toggle('zeerLang', stukken.length > 90);
-  opbouw.append(...stukken.map(alsRegel));
-  return [...regels.slice(0, van + 1).map(alsRegel), opbouw, ...regels.slice(tot).map(alsRegel)];
+  stukken.append(...regels.slice(van + 1, tot).map(alsRegel));
+  if (!lang)
+    return [...regels.slice(0, van + 1).map(alsRegel), stukken, ...regels.slice(tot).map(alsRegel)];
+  stukken.classList.toggle('zeerLang', tot - van > 110);
+  opbouw.append(alsRegel(opbouwKop), stukken);
+  return [...regels.slice(0, van), ...regels.slice(tot)].map(alsRegel);
+}
+
+// The run to scale as the rules draw it: SVG without scripts, parsed as
+// such and put in place.
+function tekening(svg) {
+  if (!svg)
+    return [];
+  const ontleed = new DOMParser().parseFromString(svg, 'image/svg+xml');
+  return [document.importNode(ontleed.documentElement, true)];
 }
 
 // Opens the dialog for the outcome of Zoek secties; resolves with the row
@@ -138,10 +149,11 @@ export function kiesSectie(rekenaar, zoek) {
   // Only the plan, on paper or through the browser's "Save as PDF", which
   // offers the page's title as the file's name: the plan's own.
   const drukPlan = () => {
-    const { titel, plan, maten, bestandsnaam } = bestelling;
+    const { titel, plan, maten, bestandsnaam, opbouwKop, lang } = bestelling;
     $('planTitel').textContent = titel;
     $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
-    $('planRegels').replaceChildren(...planRegels(plan, bestelling.opbouwKop));
+    $('planRegels').replaceChildren(...planRegels(plan, opbouwKop, lang, $('planOpbouw')));
+    $('planTekening').replaceChildren(...tekening(bestelling.tekening));
     $('planMeetwijze').textContent = zoek.meetwijze;
     $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
     const paginatitel = document.title;

@@ -422,7 +422,7 @@ void dlgSecties::maatNaarTabel()
 {
     QSignalBlocker stil(tblSecties);
     // Every angle, and a height for the column "Over" as wide as it gets.
-    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false}, m_getallen);
+    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "", ""}, m_getallen);
     vulTabel();
     const int rijen = std::clamp(int(m_tabel.rijen.size()), 3, 10);
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +

@@ -1,6 +1,7 @@
 #include "planpagina.h"
 
 #include "bestellen.h"
+#include "plantekening.h"
 #include "systeemgetallen.h"
 
 #include <QFont>
@@ -32,44 +33,49 @@ class Schrijver
                            &gebruikt);
         m_y += gebruikt.height();
     }
-    // Lines in as many columns as they need, in the largest type that puts
-    // them within hoogste: a build-up of a hundred metres has a hundred lines.
+    // Lines in as many columns as the widest lets side by side, in the
+    // largest type that keeps them within hoogste: a build-up of a hundred
+    // metres has a hundred lines, and every one is written out in full.
     void kolommen(const QStringList &regels, const QFont &basis, double hoogste)
     {
         QFont letter = basis;
-        for (double punten = basis.pointSizeF(); punten >= 5; punten -= 0.5) {
+        Indeling indeling;
+        for (double punten = basis.pointSizeF(); punten >= 4.5; punten -= 0.5) {
             letter.setPointSizeF(punten);
-            if (pastIn(regels, letter, hoogste))
+            indeling = deelIn(regels, letter);
+            if (indeling.perKolom * indeling.regelhoogte <= hoogste)
                 break;
         }
         m_painter.setFont(letter);
-        const QFontMetricsF maat = m_painter.fontMetrics();
-        const int perKolom = std::max(1, int(hoogste / maat.height()));
-        const int aantal = (int(regels.size()) + perKolom - 1) / perKolom;
-        const double breedte = m_vlak.width() / std::max(1, aantal);
         for (int i = 0; i < regels.size(); ++i) {
-            const QPointF plek(m_vlak.left() + breedte * (i / perKolom),
-                               m_y + maat.height() * (i % perKolom));
-            const QString tekst = maat.elidedText(regels[i], Qt::ElideRight, breedte * 0.97);
-            m_painter.drawText(QRectF(plek, QSizeF(breedte, maat.height())),
-                               int(Qt::AlignLeft | Qt::AlignTop), tekst);
+            const QPointF plek(m_vlak.left() + indeling.breedte * (i / indeling.perKolom),
+                               m_y + indeling.regelhoogte * (i % indeling.perKolom));
+            m_painter.drawText(QRectF(plek, QSizeF(indeling.breedte, indeling.regelhoogte)),
+                               int(Qt::AlignLeft | Qt::AlignTop), regels[i]);
         }
-        m_y += maat.height() * std::min(int(regels.size()), perKolom);
+        m_y += indeling.regelhoogte * std::min(int(regels.size()), indeling.perKolom);
     }
     void witruimte(double hoogte) { m_y += hoogte; }
     double y() const { return m_y; }
 
   private:
-    bool pastIn(const QStringList &regels, const QFont &letter, double hoogste)
+    struct Indeling
+    {
+        int perKolom = 1;
+        double breedte = 0;
+        double regelhoogte = 0;
+    };
+
+    Indeling deelIn(const QStringList &regels, const QFont &letter)
     {
         m_painter.setFont(letter);
         const QFontMetricsF maat = m_painter.fontMetrics();
         double breedst = 0;
         for (const QString &regel : regels)
             breedst = std::max(breedst, maat.horizontalAdvance(regel));
-        const int perKolom = std::max(1, int(hoogste / maat.height()));
-        const int aantal = (int(regels.size()) + perKolom - 1) / perKolom;
-        return aantal * breedst * 1.05 <= m_vlak.width();
+        const int naast = std::max(1, int(m_vlak.width() / (breedst * 1.03)));
+        const int perKolom = std::max(1, int((regels.size() + naast - 1) / naast));
+        return {perKolom, m_vlak.width() / naast, maat.height()};
     }
 
     QPainter &m_painter;
@@ -86,23 +92,21 @@ QFont met(const QFont &basis, double punten, bool vet = false, bool schuin = fal
     return letter;
 }
 
-// The sketch at its own proportions, its dimensions written beside it.
-void tekenSchets(QPainter &painter, QRectF vlak, const QStringList &maten, const QFont &letter)
+// The run to scale, as the rules draw it, filling its place.
+void tekenRun(QPainter &painter, const QRectF &vlak, const regels::Plan &plan,
+              const regels::Getallen &getallen, double eenhedenPerMm)
 {
-    QSvgRenderer schets(QStringLiteral(":/schets.svg"));
-    const QSizeF eigen = schets.defaultSize();
-    const double schaal =
-        std::min(vlak.width() * 0.55 / eigen.width(), vlak.height() / eigen.height());
-    const QRectF beeld(vlak.topLeft(), eigen * schaal);
-    schets.render(&painter, beeld);
-    painter.setPen(Qt::black);
-    painter.drawRect(beeld);
-    Schrijver naast(painter,
-                    QRectF(beeld.right() + vlak.width() * 0.04, vlak.top(),
-                           vlak.right() - beeld.right() - vlak.width() * 0.04, vlak.height()));
-    for (const QString &maat : maten)
-        naast.regel(maat, letter);
+    const std::string svg = regels::planTekening(plan, getallen, vlak.width() / eenhedenPerMm,
+                                                 vlak.height() / eenhedenPerMm);
+    if (svg.empty())
+        return;
+    QSvgRenderer tekening(QByteArray::fromStdString(svg));
+    tekening.render(&painter, vlak);
 }
+
+// Up to this many pieces the build-up is listed beside the drawing; a longer
+// one runs across the page under it, in columns.
+constexpr qsizetype kortGenoeg = 24;
 
 } // namespace
 
@@ -118,36 +122,57 @@ Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
     painter.setPen(Qt::black);
     const QRectF vlak(eenheden(18), eenheden(18), pagina.formaat.width() - eenheden(36),
                       pagina.formaat.height() - eenheden(36));
-    Schrijver schrijver(painter, vlak);
-    schrijver.regel(datum, met(letter, 10), Qt::AlignRight);
-    schrijver.witruimte(-eenheden(5));
-    schrijver.regel(alsQString(regels::planTitel), met(letter, 16, true));
-    schrijver.witruimte(eenheden(6));
+    Schrijver kop(painter, vlak);
+    kop.regel(datum, met(letter, 10), Qt::AlignRight);
+    kop.witruimte(-eenheden(5));
+    kop.regel(alsQString(regels::planTitel), met(letter, 16, true));
+    kop.witruimte(eenheden(6));
+
     const QStringList regels =
         alsQString(regels::bestelplan(plan, getallen)).split('\n', Qt::SkipEmptyParts);
     const qsizetype opbouw = regels.indexOf(alsQString(regels::opbouwKop));
     const qsizetype bestellen = regels.indexOf(QStringLiteral("Bestellen:"));
-    for (qsizetype i = 0; i < regels.size(); ++i) {
-        const bool kop = i == opbouw || i == bestellen;
-        if (kop)
-            schrijver.witruimte(eenheden(3));
-        schrijver.regel(regels[i], met(letter, 11, kop));
-        if (i == opbouw && bestellen > opbouw) {
-            schrijver.kolommen(regels.mid(i + 1, bestellen - i - 1), met(letter, 11),
-                               vlak.height() * 0.4);
-            i = bestellen - 1;
-        }
-    }
-    schrijver.witruimte(eenheden(4));
-    schrijver.regel(alsQString(regels::meetwijze), met(letter, 9, false, true));
-    schrijver.witruimte(eenheden(8));
+    const QStringList stukken = opbouw >= 0 && bestellen > opbouw
+                                    ? regels.mid(opbouw + 1, bestellen - opbouw - 1)
+                                    : QStringList();
+    const bool lang = stukken.size() > kortGenoeg;
 
-    QStringList maten;
+    // Text on the left, the drawing on the right.
+    const double top = kop.y();
+    const double rechtsVan = vlak.left() + vlak.width() * 0.58;
+    Schrijver links(painter, QRectF(vlak.left(), top, vlak.width() * 0.56, vlak.bottom() - top));
+    const auto schrijf = [&](qsizetype van, qsizetype tot) {
+        for (qsizetype i = van; i < tot; ++i) {
+            const bool titel = i == opbouw || i == bestellen;
+            if (titel)
+                links.witruimte(eenheden(2.5));
+            links.regel(regels[i], met(letter, lang ? 9 : 10, titel));
+        }
+    };
+    schrijf(0, opbouw >= 0 ? opbouw : bestellen);
+    if (!lang && opbouw >= 0) {
+        schrijf(opbouw, opbouw + 1);
+        for (const QString &stuk : stukken)
+            links.regel(stuk, met(letter, 8));
+    }
+    schrijf(bestellen, regels.size());
+    links.witruimte(eenheden(3));
+    links.regel(alsQString(regels::meetwijze), met(letter, lang ? 7.5 : 8, false, true));
+    links.witruimte(eenheden(3));
     for (const std::string &maat : regels::schetsmaten(plan, getallen))
-        maten << alsQString(maat);
-    tekenSchets(painter,
-                QRectF(vlak.left(), schrijver.y(), vlak.width(), vlak.bottom() - schrijver.y()),
-                maten, met(letter, 10));
+        links.regel(alsQString(maat), met(letter, 9));
+
+    // A long build-up takes the page's foot, the drawing only the height
+    // of the text beside it.
+    const double tekeningTot = lang ? std::max(links.y(), top + eenheden(80)) : vlak.bottom();
+    tekenRun(painter, QRectF(rechtsVan, top, vlak.right() - rechtsVan, tekeningTot - top), plan,
+             getallen, eenheden(1));
+    if (lang) {
+        Schrijver onder(
+            painter, QRectF(vlak.left(), tekeningTot + eenheden(3), vlak.width(), vlak.height()));
+        onder.regel(regels[opbouw], met(letter, 10, true));
+        onder.kolommen(stukken, met(letter, 9), vlak.bottom() - onder.y());
+    }
     painter.end();
     return pagina;
 }

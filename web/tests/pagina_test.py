@@ -917,13 +917,10 @@ class PlanOpPapier(Keuze):
     """Plan afdrukken prints the plan alone, one A4 page in portrait; the
     browser's "Save as PDF" makes the PDF of it."""
 
-    def test_alleenHetPlan(self):
-        self.zoek('1000')
-        self.zetKeuzes(False, '4546', False)
-        self.assertEqual(self.el('lblRecht').text, 'Recht: 2 × 1000 mm + 9 × 200 mm')
-        self.assertEqual(self.el('lblOver').text, 'Over: 0 mm')
-        # The browser's print dialog cannot be driven: the page is printed
-        # to PDF as it stands when Plan afdrukken asks for it.
+    def afdruk(self):
+        """The page printed to PDF as it stands when Plan afdrukken asks for
+        it (the browser's print dialog cannot be driven): its page count
+        and its text."""
         self.driver.execute_script('window.print = () => { document.body.dataset.afdruk = "ja"; }')
         self.druk('cmdPlanAfdrukken')
         self.assertEqual(self.driver.execute_script('return document.body.dataset.afdruk'), 'ja')
@@ -936,15 +933,43 @@ class PlanOpPapier(Keuze):
                                   check=True).stdout
             tekst = subprocess.run(['pdftotext', bestand.name, '-'], capture_output=True,
                                    text=True, check=True).stdout
+        return info, tekst
+
+    def test_alleenHetPlan(self):
+        self.zoek('1000')
+        self.zetKeuzes(False, '4546', False)
+        self.assertEqual(self.el('lblRecht').text, 'Recht: 1 × 1000 mm + 5 × 500 mm')
+        self.assertEqual(self.el('lblOver').text, 'Over: 35 mm')
+        info, tekst = self.afdruk()
         self.assertRegex(info, r'Pages:\s+1\n')
         self.assertRegex(info, r'Page size:\s+594.96 x 841.92 pts \(A4\)')
         for regel in ('Versleping: plan', 'Hoek: 45°', 'Beschikbare hoogte: 4546 mm',
-                      'Recht: 2 × 1000 mm + 9 × 200 mm', 'Over: 0 mm', '3 × sectie 1000 mm Ø200',
-                      '9 × sectie 200 mm Ø200', 'rechte secties tellen 53 mm korter',
-                      'A: 146 mm', 'Lengte tussen de bochten: 1224 mm'):
+                      'Recht: 1 × 1000 mm + 5 × 500 mm', 'Over: 35 mm',
+                      '1 × sectie 1000 mm Ø200, tussen de bochten', '5 × sectie 500 mm Ø200',
+                      'rechte secties tellen 53 mm korter', 'A: 146 mm',
+                      'Lengte tussen de bochten: 1224 mm',
+                      # on the drawing's dimension lines
+                      'versleping 1037 mm', 'hoogte 1329 mm', 'beschikbaar 4546 mm'):
             self.assertIn(regel, tekst)
         for elders in ('Hoek in graden:', 'Overnemen', 'Alle hoeken'):
             self.assertNotIn(elders, tekst)
+
+    def test_elkeNaadOpDeEnePagina(self):
+        """Every piece with its joint height, from a few metres to the most
+        a height may be."""
+        for hoogte, doorvoeren in [('4546', '1500-1700'), ('100000', '2400-2650; 5100-5400'),
+                                   ('150000', '2400-2650; 5100-5400')]:
+            with self.subTest(hoogte=hoogte):
+                self.zoek('1000')
+                self.zetKeuzes(False, hoogte, False, '', doorvoeren)
+                stukken = self.onderdelen('lstOpbouw')
+                self.assertGreater(len(stukken), 5)
+                info, tekst = self.afdruk()
+                self.druk('cmdAnnuleren')
+                self.assertRegex(info, r'Pages:\s+1\n')
+                gelezen = ' '.join(tekst.split())
+                for stuk in stukken:
+                    self.assertIn(stuk, gelezen)
 
 
 class Starten(Pagina):

@@ -1,0 +1,84 @@
+// The run drawn to scale for the printed plan: what it says on it, and that
+// its slope is the bends' own angle.
+#include "getallen.h"
+#include "plan.h"
+#include "plantekening.h"
+#include "sectiekeuze.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+const regels::NotatieGetallen getallen{regels::Getalnotatie{}};
+
+std::string tekening(const regels::Zoekvraag &vraag, const regels::Zoekkeuze &keuze, int rij = 0)
+{
+    const auto tabel = regels::kiesSecties(vraag, keuze, getallen);
+    const auto plan = regels::planVoor(vraag, tabel, rij);
+    return plan ? regels::planTekening(*plan, getallen, 80, 230) : "no row";
+}
+
+// Every pipe piece's centre line, as "M x y L x y ...".
+std::vector<std::vector<double>> paden(const std::string &svg)
+{
+    std::vector<std::vector<double>> uit;
+    const std::regex pad("<path d=\"([^\"]*)\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pad); it != std::sregex_iterator();
+         ++it) {
+        std::vector<double> getallen;
+        std::istringstream d(std::regex_replace((*it)[1].str(), std::regex("[ML]"), " "));
+        for (double g; d >> g;)
+            getallen.push_back(g);
+        uit.push_back(getallen);
+    }
+    return uit;
+}
+
+} // namespace
+
+TEST(Plantekening, ZegtWatHetPlanZegt)
+{
+    // 400 mm at 45°, Ø150, in 2400 mm with a floor at 1500-1700: the build-up
+    // goes 500, 330, 500, 330, 330 over the offset, 16 mm over.
+    const std::string svg = tekening({45, 150, 400}, {false, "2400", false, "", "1500-1700"});
+    for (const char *tekst : {">249<", ">445<", ">659<", ">1106<", ">1383<", ">1830<", ">2107<",
+                              ">2384<", ">doorvoer 1500-1700 mm<", ">hoogte 659 mm<",
+                              ">versleping 367 mm<", ">beschikbaar 2400 mm<", ">16 mm over<"})
+        EXPECT_NE(svg.find(tekst), std::string::npos) << tekst;
+    EXPECT_EQ(paden(svg).size(), 8u); // every piece
+}
+
+TEST(Plantekening, OpSchaalEnOnderDeWareHoek)
+{
+    // The first row at each angle for 1000 mm at Ø200, the offset alone:
+    // its first section between the bends is a 1000, 947 mm along the slope.
+    struct Geval
+    {
+        double hoek;
+        double verticaal;
+    };
+    for (const Geval g : {Geval{15, 4086}, Geval{30, 2049}, Geval{45, 1329}}) {
+        const auto stukken = paden(tekening({g.hoek, 200, 1000}, {}));
+        ASSERT_GE(stukken.size(), 3u) << g.hoek;
+        const auto &tussen = stukken[1];
+        const double dx = tussen[2] - tussen[0];
+        const double dy = tussen[1] - tussen[3];
+        EXPECT_NEAR(std::atan2(dx, dy) * 180 / M_PI, g.hoek, 0.01) << g.hoek;
+        // Lengths along the slope and upright at one scale.
+        const double hoog = stukken.front()[1] - stukken.back()[stukken.back().size() - 1];
+        EXPECT_NEAR(std::hypot(dx, dy) / hoog, 947 / g.verticaal, 1e-3) << g.hoek;
+    }
+}
+
+TEST(Plantekening, ZonderHoogteDeVerslepingAlleenEnGeblokkeerdNiets)
+{
+    const std::string alleen = tekening({45, 150, 400}, {});
+    EXPECT_EQ(paden(alleen).size(), 3u);
+    EXPECT_EQ(alleen.find("beschikbaar"), std::string::npos);
+    EXPECT_EQ(tekening({45, 150, 400}, {false, "2400", false, "", "600-700; 1300-1400; 1900-2000"}),
+              "");
+}
