@@ -72,13 +72,13 @@ const std::vector<Sectiekeuze> &alleRijen()
     return rijen;
 }
 
-void bouwAllesOp()
+void bouwAllesOp(double hoogte)
 {
     const std::vector<Doorvoer> doorvoeren{
         {2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}};
     double samen = 0;
     for (const Sectiekeuze &rij : alleRijen())
-        samen += bouwOp(rij.verschuiving.verticaal, 20000, 50, doorvoeren).over;
+        samen += bouwOp(rij.verschuiving.verticaal, hoogte, 50, doorvoeren).over;
     opzij = samen;
 }
 
@@ -134,12 +134,16 @@ int main()
     std::printf("%-32s %10.2fx   (aim: well under 1000 us either way)\n", "100 m / 1.5 m",
                 lang / kort);
 
-    const double opbouw = mediaanMicroseconden(bouwAllesOp, keer);
+    const double opbouw = mediaanMicroseconden([] { bouwAllesOp(20000); }, keer);
     const double vulling = mediaanMicroseconden(vulAllesRecht, keer);
     std::printf("\n%zu rows at every angle (200, 1500), 20 m, four passages:\n",
                 alleRijen().size());
     std::printf("%-32s %10.1f us   (aim: under 2000 us)\n", "build-up of the whole run", opbouw);
-    std::printf("%-32s %10.1f us\n", "rest filled as it is", vulling);
+    std::printf("%-32s %10.1f us\n", "rest filled as it was before", vulling);
     std::printf("%-32s %10.2fx\n", "build-up / fill", opbouw / vulling);
+    // The most a height may be: what each key typed into it then costs.
+    const double hoogst = mediaanMicroseconden([] { bouwAllesOp(150000); }, 5);
+    std::printf("%-32s %10.1f us\n", "the same in 150 m", hoogst);
+    std::printf("%-32s %10.2fx\n", "150 m / 20 m", hoogst / opbouw);
     return 0;
 }

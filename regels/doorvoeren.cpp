@@ -107,6 +107,11 @@ Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &door
     uit.doorvoerFout = gelezen.fout;
     if (gelezen.fout.empty())
         uit.keuze.doorvoeren = std::move(gelezen.lijst);
+    // Passages read before a height was typed may lie above it: then none
+    // stay in force, rather than ones the line beside the field calls wrong.
+    const auto erboven = [&](const versleping::Doorvoer &d) { return hoogte && d.tot > *hoogte; };
+    if (std::any_of(uit.keuze.doorvoeren.begin(), uit.keuze.doorvoeren.end(), erboven))
+        uit.keuze.doorvoeren.clear();
     return uit;
 }
 

@@ -116,11 +116,14 @@ void maat(Svg &svg, Punt a, Punt b, const std::string &tekst)
 }
 
 // A passage across the whole width, hatched, its heights written by it.
-void doorvoer(Svg &svg, const Schaal &schaal, const versleping::Doorvoer &d, double breedte,
-              const Getallen &getallen)
+void doorvoer(Svg &svg, const Schaal &schaal, const versleping::Doorvoer &d, double top,
+              double breedte, const Getallen &getallen)
 {
-    const double laag = schaal.op({0, d.van}).y;
-    const double hoog = schaal.op({0, d.tot}).y;
+    // Only what lies within the run is drawn.
+    if (!(d.van < top && d.tot > 0))
+        return;
+    const double laag = schaal.op({0, std::max(d.van, 0.0)}).y;
+    const double hoog = schaal.op({0, std::min(d.tot, top)}).y;
     const double van = links - 6;
     const double tot = breedte - 2;
     svg.lijn({van, laag}, {tot, laag}, 0.3);
@@ -190,7 +193,7 @@ std::string planTekening(const Plan &plan, const Getallen &getallen, double bree
     svg.lijn(schaal.op({-d, 0}), schaal.op({shift + d, 0}), 0.5);
     for (const versleping::Doorvoer &dv : plan.opbouwkeuze.doorvoeren)
         if (plan.hoogte)
-            doorvoer(svg, schaal, dv, breedte, getallen);
+            doorvoer(svg, schaal, dv, top, breedte, getallen);
     Naadteksten naden;
     for (std::size_t i = 0; i < stukken.size(); ++i) {
         const Stuk &stuk = stukken[i];

@@ -84,3 +84,21 @@ TEST(Doorvoeren, MaximaalOver)
         EXPECT_EQ(gelezen.fout, g.fout) << g.tekst;
     }
 }
+
+// Passages typed before the height, which then lies under them: none stay in
+// force, not even the ones that read before.
+TEST(Doorvoeren, VoorDeHoogteGetyptEnDaarbuiten)
+{
+    const regels::NotatieGetallen getallen{regels::Getalnotatie{}};
+    const auto zonder = regels::leesOpbouwkeuze("", "1e300-2e300", std::nullopt, {}, getallen);
+    ASSERT_EQ(zonder.keuze.doorvoeren.size(), 1u);
+    const auto met = regels::leesOpbouwkeuze("", "1e300-2e300", 2400.0, zonder.keuze, getallen);
+    EXPECT_FALSE(met.doorvoerFout.empty());
+    EXPECT_TRUE(met.keuze.doorvoeren.empty());
+    // One that still lies within the height stays while the text is mended.
+    const auto goed = regels::leesOpbouwkeuze("", "900-1150", 2400.0, {}, getallen);
+    const auto half = regels::leesOpbouwkeuze("", "900-1150; 1", 2400.0, goed.keuze, getallen);
+    EXPECT_FALSE(half.doorvoerFout.empty());
+    ASSERT_EQ(half.keuze.doorvoeren.size(), 1u);
+    EXPECT_EQ(half.keuze.doorvoeren[0].tot, 1150);
+}

@@ -82,3 +82,17 @@ TEST(Plantekening, ZonderHoogteDeVerslepingAlleenEnGeblokkeerdNiets)
     EXPECT_EQ(tekening({45, 150, 400}, {false, "2400", false, "", "600-700; 1300-1400; 1900-2000"}),
               "");
 }
+
+// A passage far above the run, as a page once had in force for a moment:
+// nothing of it is drawn, and the drawing is done at once.
+TEST(Plantekening, EenDoorvoerBovenDeRunTekentNiets)
+{
+    const regels::Zoekvraag vraag{45, 150, 400};
+    auto tabel = regels::kiesSecties(vraag, {false, "2400", false, "", ""}, getallen);
+    auto plan = regels::planVoor(vraag, tabel, 0);
+    ASSERT_TRUE(plan);
+    plan->opbouwkeuze.doorvoeren = {{1e300, 2e300}, {2300, 1e300}};
+    const std::string svg = regels::planTekening(*plan, getallen, 80, 230);
+    EXPECT_EQ(svg.find("doorvoer 1"), std::string::npos);
+    EXPECT_NE(svg.find("doorvoer 2300-"), std::string::npos);
+}

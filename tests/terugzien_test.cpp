@@ -31,6 +31,9 @@ struct Gezien
     bool minstens = false;
     QString rij;
     QString eersteDeel;
+    QString maxOver;
+    QString doorvoeren;
+    QStringList opbouw;
 };
 
 Gezien lees(dlgSecties *dialoog)
@@ -39,6 +42,9 @@ Gezien lees(dlgSecties *dialoog)
     Gezien gezien{dialoog->findChild<QCheckBox *>("chkAlleHoeken")->isChecked(),
                   dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte")->text(),
                   dialoog->findChild<QCheckBox *>("chkMinstens")->isChecked(),
+                  {},
+                  {},
+                  {},
                   {},
                   {}};
     const int r = tabel->currentRow();
@@ -51,6 +57,11 @@ Gezien lees(dlgSecties *dialoog)
     }
     if (auto *lijst = dialoog->findChild<QListWidget *>("lstBestellen"); lijst->count() > 0)
         gezien.eersteDeel = lijst->item(0)->text();
+    gezien.maxOver = dialoog->findChild<QLineEdit *>("txtMaxOver")->text();
+    gezien.doorvoeren = dialoog->findChild<QLineEdit *>("txtDoorvoeren")->text();
+    const auto *opbouw = dialoog->findChild<QListWidget *>("lstOpbouw");
+    for (int i = 0; i < opbouw->count(); ++i)
+        gezien.opbouw << opbouw->item(i)->text();
     return gezien;
 }
 
@@ -106,6 +117,7 @@ class TerugzienTest : public MetVenster
         QFETCH(QString, eersteDeel);
         vulBoven("700");
         bool geopend = false;
+        Gezien voor;
         verwachtMelding(zoekSecties(
                             *venster,
                             [](dlgSecties *dialoog) {
@@ -151,14 +163,18 @@ class TerugzienTest : public MetVenster
     // Annuleren keeps the choices too, but takes nothing over.
     void annulerenHoudtDeKeuzes()
     {
-        vulBoven("700");
+        vulBoven("1000");
+        Gezien voor;
         bool geopend = false;
         verwachtMelding(zoekSecties(
                             *venster,
-                            [](dlgSecties *dialoog) {
+                            [&](dlgSecties *dialoog) {
                                 vink(dialoog, "chkMinstens");
                                 typ(dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte"),
                                     "2400");
+                                typ(dialoog->findChild<QLineEdit *>("txtMaxOver"), "20");
+                                typ(dialoog->findChild<QLineEdit *>("txtDoorvoeren"), "1500-1700");
+                                voor = lees(dialoog);
                                 QTest::mouseClick(knop(dialoog, "cmdAnnuleren"), Qt::LeftButton);
                             },
                             geopend),
@@ -171,6 +187,11 @@ class TerugzienTest : public MetVenster
         QVERIFY(!gezien.alleHoeken);
         QCOMPARE(gezien.hoogte, QStringLiteral("2400"));
         QVERIFY(gezien.minstens);
+        // The leftover allowed and the passages too, and so the same build-up.
+        QCOMPARE(gezien.maxOver, QStringLiteral("20"));
+        QCOMPARE(gezien.doorvoeren, QStringLiteral("1500-1700"));
+        QVERIFY(gezien.opbouw.size() > 3);
+        QCOMPARE(gezien.opbouw, voor.opbouw);
         QCOMPARE(control<QComboBox>(*venster, "cmbHoek2")->currentText(), QString());
     }
 
@@ -182,6 +203,8 @@ class TerugzienTest : public MetVenster
         QTest::newRow("Alle hoeken") << "chkAlleHoeken";
         QTest::newRow("beschikbare hoogte") << "txtBeschikbareHoogte";
         QTest::newRow("Minstens") << "chkMinstens";
+        QTest::newRow("Maximaal over") << "txtMaxOver";
+        QTest::newRow("Doorvoeren") << "txtDoorvoeren";
         QTest::newRow("Kopiëren") << "cmdKopieren";
     }
 

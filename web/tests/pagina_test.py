@@ -473,8 +473,10 @@ class KeuzeMetHetToetsenbord(Keuze):
             ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
                 .key_up(Keys.SHIFT).perform()
         self.assertEqual(self.actief(), 'tblSecties')
-        # Back from the table: Minstens, the height, Alle hoeken.
-        terug()
+        # Back from the table: the passages, the leftover, Minstens, the
+        # height, Alle hoeken.
+        for _ in range(3):
+            terug()
         self.assertEqual(self.actief(), 'chkMinstens')
         toets(Keys.SPACE)
         terug()
@@ -491,13 +493,15 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.assertEqual([(r[0], r[5], r[6]) for r in self.rijen()], [
             ('45', '2', '1037'), ('30', '4', '1005'), ('45', '4', '1011'), ('30', '6', '1002'),
             ('45', '6', '1007'), ('30', '7', '1000'), ('45', '8', '1003')])
-        for _ in range(3):
+        for _ in range(5):
             toets(Keys.TAB)
         self.assertEqual(self.actief(), 'tblSecties')
         toets(Keys.ARROW_DOWN)
-        self.assertEqual(self.onderdelen(), ['2 × bocht 30° Ø200', '1 × sectie 1000 mm Ø200',
-                                             '1 × sectie 500 mm Ø200', '1 × sectie 330 mm Ø200',
-                                             '1 × sectie 200 mm Ø200'])
+        self.assertEqual(self.onderdelen(), ['2 × bocht 30° Ø200',
+                                             '1 × sectie 1000 mm Ø200, tussen de bochten',
+                                             '1 × sectie 500 mm Ø200, tussen de bochten',
+                                             '1 × sectie 330 mm Ø200, tussen de bochten',
+                                             '1 × sectie 200 mm Ø200, tussen de bochten'])
         toets(Keys.TAB)
         self.assertEqual(self.actief(), 'cmdKopieren')
         toets(Keys.ENTER)  # a focused button does its own work
@@ -506,9 +510,18 @@ class KeuzeMetHetToetsenbord(Keuze):
         self.assertEqual(self.klembord(), (
             'Hoek: 30°\nDiameter: 200 mm\nGewenste horizontale versleping: 1000 mm\n'
             'Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\nHoogte: 1983 mm\n'
-            'Beschikbare hoogte: 2000 mm\nRecht: geen\nOver: 17 mm\n'
-            'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm Ø200\n1 × sectie 500 mm Ø200\n'
-            '1 × sectie 330 mm Ø200\n1 × sectie 200 mm Ø200\n'))
+            'Beschikbare hoogte: 2000 mm\nMaximaal over: 50 mm\nRecht: geen\nOver: 17 mm\n'
+            'Opbouw, van onder naar boven:\n'
+            '1. bocht: bocht 30° Ø200 – naad op 226 mm\n'
+            '2. tussen de bochten: sectie 1000 mm Ø200 – naad op 1046 mm\n'
+            '3. tussen de bochten: sectie 500 mm Ø200 – naad op 1433 mm\n'
+            '4. tussen de bochten: sectie 330 mm Ø200 – naad op 1673 mm\n'
+            '5. tussen de bochten: sectie 200 mm Ø200 – naad op 1800 mm\n'
+            '6. bocht: bocht 30° Ø200 – bovenkant op 1983 mm\n'
+            'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm Ø200, tussen de bochten\n'
+            '1 × sectie 500 mm Ø200, tussen de bochten\n'
+            '1 × sectie 330 mm Ø200, tussen de bochten\n'
+            '1 × sectie 200 mm Ø200, tussen de bochten\n'))
         terug()
         self.assertEqual(self.actief(), 'tblSecties')
         toets(Keys.ENTER)
@@ -610,10 +623,42 @@ class Terugzien(Keuze):
         finally:
             ander.quit()
 
+    def test_deOpbouwReistMee(self):
+        """The leftover allowed and the passages come back on reopening,
+        after a reload and in a link, and with them the same build-up."""
+        self.zoek('1000')
+        self.zetKeuzes(False, '2400,5', False, '20', '1500-1700')
+        opbouw = self.onderdelen('lstOpbouw')
+        self.assertGreater(len(opbouw), 3)
+        self.druk('cmdAnnuleren')
+        for opnieuw in (lambda: None, self.open):
+            with self.subTest(herladen=opnieuw != (lambda: None)):
+                opnieuw()
+                self.druk('cmdZoekSecties')
+                self.assertEqual([self.el(id).get_property('value') for id in
+                                  ('txtBeschikbareHoogte', 'txtMaxOver', 'txtDoorvoeren')],
+                                 ['2400,5', '20', '1500-1700'])
+                self.assertEqual(self.onderdelen('lstOpbouw'), opbouw)
+                self.druk('cmdAnnuleren')
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        adres = self.driver.current_url
+        for deel in ('hoogte=2400.5', 'maxover=20', 'doorvoeren=1500-1700'):
+            self.assertIn(deel, adres)
+        ander = browser(self.taal)
+        try:
+            open_pagina(ander, adres)
+            ander.find_element(By.ID, 'cmdZoekSecties').click()
+            self.assertEqual([li.get_property('textContent') for li in
+                              ander.find_elements(By.CSS_SELECTOR, '#lstOpbouw li')], opbouw)
+        finally:
+            ander.quit()
+
     def test_enterInElkVeldHoudtDeDialoogOpen(self):
         self.zoek('1000')
         self.typ('txtBeschikbareHoogte', '2000')
-        for id in ('chkAlleHoeken', 'txtBeschikbareHoogte', 'chkMinstens', 'cmdKopieren'):
+        for id in ('chkAlleHoeken', 'txtBeschikbareHoogte', 'chkMinstens', 'txtMaxOver',
+                   'txtDoorvoeren', 'cmdKopieren'):
             with self.subTest(veld=id):
                 self.el(id).send_keys(Keys.ENTER)
                 self.assertTrue(self.el('dlgSecties').get_property('open'))

@@ -95,11 +95,12 @@ for (const [motor, start] of [['Firefox', firefox], ['WebKit', webkit]]) {
       await nl.open(server.adres);
       await rekenBoven(nl, '45', '200', '1000', 'cmdZoekSecties');
       assert.equal(await actief(nl), 'tblSecties');
-      // Back from the table to Alle hoeken, ticked, and back to the table.
-      await nl.toets('Shift+Tab', 'Shift+Tab', 'Shift+Tab');
+      // Back from the table past the passages, the leftover, Minstens and
+      // the height to Alle hoeken, ticked, and back to the table.
+      await nl.toets(...Array(5).fill('Shift+Tab'));
       assert.equal(await actief(nl), 'chkAlleHoeken');
       await nl.toets(' ');
-      await nl.toets('Tab', 'Tab', 'Tab');
+      await nl.toets(...Array(5).fill('Tab'));
       assert.equal(await actief(nl), 'tblSecties');
       const rijen = () => nl.js(() => [...document.querySelectorAll('#tblSecties tbody tr')]
         .map((r) => [...r.cells].map((c) => c.textContent).join(' ')));
