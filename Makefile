@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 SOURCES := $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null)
 
-.PHONY: deps deps-test deps-package deps-web web web-dist web-serve test-web configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-kort package test-package format format-check clean
+.PHONY: deps deps-test deps-package deps-web web web-dist web-serve test-web configure build run bench test test-zonder-cups test-sanitizers fuzz fuzz-build fuzz-opbouw fuzz-kort package test-package format format-check clean
 
 # What each purpose needs, and no more: `make run` never pulls in the tools
 # of the tests or of packaging.
@@ -60,22 +60,31 @@ test-sanitizers: deps-test
 	cmake --build $(BUILD_DIR)-sanitizers
 	$(SANITIZER_OPTIES) ctest --test-dir $(BUILD_DIR)-sanitizers --output-on-failure -E '^(installatie|pakket)$$'
 
-# The fuzz target, built with Clang. `make fuzz SECONDS=600` runs it for as
-# long as given, keeping what it learns in build-fuzz/corpus; `make test`
-# runs a short, fixed number of inputs.
+# The fuzz targets, built with Clang. `make fuzz SECONDS=600` runs the
+# calculators' for as long as given, keeping what it learns in
+# build-fuzz/corpus, and `make fuzz-opbouw` the build-up's; `make test` runs
+# a short, fixed number of inputs of each.
 SECONDS ?= 60
 FUZZ_DIR := $(BUILD_DIR)-fuzz
 fuzz-build: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_FUZZ=ON
-	cmake --build $(FUZZ_DIR) --target rekenen_fuzz
+	cmake --build $(FUZZ_DIR) --target rekenen_fuzz opbouw_fuzz
 
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_DIR)/corpus
 	$(FUZZ_DIR)/tests/fuzz/rekenen_fuzz -max_total_time=$(SECONDS) -artifact_prefix=$(FUZZ_DIR)/ \
 		$(FUZZ_DIR)/corpus tests/fuzz/corpus
 
+fuzz-opbouw: fuzz-build
+	mkdir -p $(FUZZ_DIR)/opbouw
+	$(FUZZ_DIR)/tests/fuzz/opbouw_fuzz -max_total_time=$(SECONDS) -timeout=30 \
+		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/opbouw tests/fuzz/opbouw
+
 fuzz-kort: fuzz-build
-	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/rekenen_fuzz tests/fuzz/corpus 100000
+	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/rekenen_fuzz tests/fuzz/corpus 100000 \
+		"the calculators' input"
+	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/opbouw_fuzz tests/fuzz/opbouw 150 \
+		"the build-up's choices"
 
 # The build for systems without CUPS (Windows, macOS), which prints through
 # Qt's own printer path: built and its window tests run here too.

@@ -74,6 +74,56 @@ struct Verboden
     {
         return vrij(hoogte, hoogte + speling * eronder);
     }
+
+    // For every whole height up to tot, the fewest straight sections that
+    // stack from the bottom to it with every joint clear: fewer sections
+    // spread their joints less, so the fewest is the way if any is. Without
+    // passages every height can be reached and nothing is worked out.
+    void telVoeten(double tot)
+    {
+        m_fewest.clear();
+        if (zones.empty() || !(tot >= 0))
+            return;
+        m_fewest.assign(std::size_t(tot) + 1, geen);
+        m_fewest[0] = 0;
+        for (std::size_t h = 0; h < m_fewest.size(); ++h) {
+            if (m_fewest[h] == geen)
+                continue;
+            for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
+                const std::size_t hoger = h + std::size_t(nuttig(soort));
+                const int k = m_fewest[h] + 1;
+                if (hoger < m_fewest.size() && k < m_fewest[hoger] && naadVrij(double(hoger), k))
+                    m_fewest[hoger] = k;
+            }
+        }
+    }
+
+    // Whether the sections under an offset can end at this foot with every
+    // joint clear, as far as telVoeten worked it out.
+    bool voetBereikbaar(double voet) const
+    {
+        if (m_fewest.empty())
+            return true;
+        const auto h = std::size_t(voet);
+        return h < m_fewest.size() && m_fewest[h] != geen;
+    }
+
+    // Whether any foot is reachable with the offset on it clear and, with
+    // nothing above it, the 3 mm a straight section under it needs left.
+    bool ergensEenVoet(double verticaal, double rest) const
+    {
+        if (m_fewest.empty())
+            return true;
+        for (std::size_t h = 0; h < m_fewest.size() && double(h) <= rest; ++h)
+            if (m_fewest[h] != geen && speling * m_fewest[h] <= rest - double(h) &&
+                vrij(double(h), double(h) + verticaal + speling * m_fewest[h]))
+                return true;
+        return false;
+    }
+
+  private:
+    static constexpr int geen = std::numeric_limits<int>::max();
+    std::vector<int> m_fewest;
 };
 
 // The sections of one straight run in the order that puts the longer ones
@@ -179,7 +229,8 @@ std::optional<Opbouw> schik(const Aantallen &aantallen, double verticaal, const 
                     if (beste && voet > beste->voet())
                         continue;
                     const int nOnder = onder[0] + onder[1] + onder[2] + onder[3];
-                    if (!verboden.vrij(voet, voet + verticaal + speling * nOnder))
+                    if (!verboden.voetBereikbaar(voet) ||
+                        !verboden.vrij(voet, voet + verticaal + speling * nOnder))
                         continue;
                     auto rijOnder = Volgorde(verboden, 0, 0, false).zoek(onder);
                     if (!rijOnder)
@@ -242,9 +293,14 @@ std::optional<Opbouw> besteVan(int n, double laagste, double hoogste, double ver
     return beste;
 }
 
-std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, const Verboden &verboden)
+std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verboden verboden)
 {
     if (!verboden.ruimteVoor(verticaal, rest + verticaal))
+        return std::nullopt;
+    // Where no foot can be reached with the offset on it clear, no build-up
+    // is worth looking for: the search would try every one in vain.
+    verboden.telVoeten(rest);
+    if (!verboden.ergensEenVoet(verticaal, rest))
         return std::nullopt;
     // Within maxOver: every straight section needs 3 mm of it.
     for (int n = 0; speling * n <= maxOver && nuttig(3) * n + speling * n <= rest; ++n)

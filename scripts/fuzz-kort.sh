@@ -4,11 +4,12 @@
 # promise fails the run and leaves the input that broke it in the scratch
 # folder's place, printed below.
 set -euo pipefail
-doel=$1 corpus=$2 aantal=$3
+doel=$1 corpus=$2 aantal=$3 wat=$4
 
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
-if ! "$doel" -runs="$aantal" -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk/log" 2>&1; then
+# A run that takes half a minute is a finding too: no input should.
+if ! "$doel" -runs="$aantal" -timeout=30 -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk/log" 2>&1; then
   cat "$werk/log"
   for gevonden in "$werk"/crash-* "$werk"/leak-* "$werk"/timeout-*; do
     [[ -e $gevonden ]] && echo "input that broke it (base64): $(base64 -w0 "$gevonden")"
@@ -17,4 +18,4 @@ if ! "$doel" -runs="$aantal" -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk
 fi
 read -r runs seconden < <(grep -oE 'Done [0-9]+ runs in [0-9]+ second' "$werk/log" | tail -1 |
   awk '{print $2, $5}')
-echo "fuzz: tried $runs inputs in ${seconden}s on the calculators' input; no promise broken"
+echo "fuzz: tried $runs inputs in ${seconden}s on $wat; no promise broken"

@@ -833,7 +833,8 @@ class Overzicht(MetKeuze):
         self.zoek('1000')
         self.toets(Keys.ARROW_DOWN)
         self.assertEqual(self.gekozen(), ['false', 'true'])
-        for _ in range(3):
+        # Back past the passages, the leftover, Minstens and the height.
+        for _ in range(5):
             ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
                 .key_up(Keys.SHIFT).perform()
         self.assertEqual(self.actief(), 'chkAlleHoeken')
@@ -842,12 +843,15 @@ class Overzicht(MetKeuze):
         self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291']])
         # Typed digit by digit, the height leaves nothing for a moment.
         self.toets(Keys.TAB, '5000')
-        # The same row, now with what the straight sections leave over.
-        self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291', '0']])
-        # The row's own sections, and those that fill the 3709 mm left of 5000.
+        # The same row, now with what the build-up leaves over.
+        self.assertEqual(gekozen(), [['45', '0', '2', '1', '0', '3', '999', '-1', '1291', '27']])
+        # The row's own sections, and the fewest straight ones that leave at
+        # most 50 of the 3709 mm left of 5000.
         self.assertEqual([li.text for li in self.el('lstBestellen').find_elements(
-            By.TAG_NAME, 'li')], ['2 × bocht 45° Ø200', '3 × sectie 500 mm Ø200',
-                                  '8 × sectie 330 mm Ø200', '9 × sectie 200 mm Ø200'])
+            By.TAG_NAME, 'li')], ['2 × bocht 45° Ø200',
+                                  '2 × sectie 500 mm Ø200, tussen de bochten',
+                                  '1 × sectie 330 mm Ø200, tussen de bochten',
+                                  '2 × sectie 1000 mm Ø200', '4 × sectie 500 mm Ø200'])
         # Gone under a lower height: the first row of the angle picked.
         self.typ('txtBeschikbareHoogte', '1300')
         self.assertEqual(gekozen()[0][0], '45')
