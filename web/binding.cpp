@@ -207,6 +207,7 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, co
     return geef(json::object({{"kolommen", json::lijst(tabel.kolommen)},
                               {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
                               {"rijen", rijen(tabel.rijen)},
+                              {"metOver", tabel.hoogte ? "true" : "false"},
                               {"namen", json::lijst(tabel.namen)},
                               {"hoogteOngeldig", json::tekst(tabel.hoogteMelding)},
                               {"maxOverOngeldig", json::tekst(tabel.maxOverMelding)},

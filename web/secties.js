@@ -23,7 +23,7 @@ function kopcel(titel) {
 
 // Each row named in words, so that a screen reader says more than bare
 // numbers when the arrow keys move the choice.
-function vulTabel(kolommen, cellen, namen) {
+function vulTabel(kolommen, cellen, namen, metOver) {
   const tabel = $('tblSecties');
   const kop = document.createElement('tr');
   kop.append(...kolommen.map(kopcel));
@@ -37,6 +37,8 @@ function vulTabel(kolommen, cellen, namen) {
   tabel.tBodies[0].replaceChildren(...rijen);
   tabel.classList.toggle('metHoek', kolommen.length > 8);
   tabel.classList.toggle('tien', kolommen.length > 9);
+  // With what is left over, whose numbers run to four digits.
+  tabel.classList.toggle('metOver', metOver);
   return rijen;
 }
 
@@ -137,7 +139,7 @@ export function kiesSectie(rekenaar, zoek) {
       $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1,
       $('txtMaxOver').value, $('txtDoorvoeren').value);
     doorGebruiker = false;
-    rijen = vulTabel(keuze.kolommen, keuze.rijen, keuze.namen);
+    rijen = vulTabel(keuze.kolommen, keuze.rijen, keuze.namen, keuze.metOver);
     volledig = keuze.volledig;
     $('lblHoogteOngeldig').textContent = keuze.hoogteOngeldig;
     $('lblMaxOverOngeldig').textContent = keuze.maxOverOngeldig;

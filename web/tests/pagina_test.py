@@ -465,6 +465,24 @@ class KeuzeEngels(KeuzeZoalsDeTabel):
 
 
 class KeuzeMetHetToetsenbord(Keuze):
+    def test_geenCijferAfgesnedenNaastEenScrollbalk(self):
+        """A narrow window whose scroll bar takes room, as a desktop's does:
+        nine or ten columns with what is left over, none cut off."""
+        self.driver.set_window_size(360, 640)
+        self.open()
+        self.boven('45', '150', '400')
+        self.druk('cmdZoekSecties')
+        for alle in (False, True):
+            with self.subTest(alleHoeken=alle):
+                self.zetKeuzes(alle, '2400', False, '', '1500-1700; 1600-1800')
+                afgesneden = self.driver.execute_script(
+                    'const m = document.querySelector("#dlgSecties .midden");'
+                    'const rand = m.getBoundingClientRect().left + m.clientWidth + 0.5;'
+                    'return [m.scrollHeight > m.clientHeight, [...document.querySelectorAll('
+                    '"#tblSecties th, #tblSecties td")].filter(c => c.getBoundingClientRect()'
+                    '.right > rand || c.scrollWidth > c.clientWidth + 1).map(c => c.textContent)];')
+                self.assertEqual(afgesneden, [True, []])
+
     def test_alleHoekenHoogteMinstensEnOvernemen(self):
         self.zoek('1000')
         toets = lambda *t: ActionChains(self.driver).send_keys(*t).perform()
