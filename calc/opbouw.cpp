@@ -79,20 +79,38 @@ struct Verboden
     // stack from the bottom to it with every joint clear: fewer sections
     // spread their joints less, so the fewest is the way if any is. Without
     // passages every height can be reached and nothing is worked out.
-    void telVoeten(double tot)
+    // Where the offset fits on the bottom itself a foot is there already,
+    // and nothing is worked out.
+    void telVoeten(double tot, double verticaal)
     {
         m_fewest.clear();
-        if (zones.empty() || !(tot >= 0))
+        if (zones.empty() || !(tot >= 0) || vrij(0, verticaal))
             return;
-        m_fewest.assign(std::size_t(tot) + 1, geen);
+        const std::size_t aantal = std::size_t(tot) + 1;
+        // For each whole height, how far a joint there may spread upwards
+        // before it meets a passage's margin (below 0: not at all): the
+        // lowest start among the passages not yet wholly below it.
+        auto opTop = zones;
+        std::sort(opTop.begin(), opTop.end(),
+                  [](const auto &a, const auto &b) { return a.second < b.second; });
+        std::vector<double> laagsteVanaf(opTop.size() + 1, std::numeric_limits<double>::infinity());
+        for (std::size_t i = opTop.size(); i-- > 0;)
+            laagsteVanaf[i] = std::min(laagsteVanaf[i + 1], opTop[i].first);
+        std::vector<double> ruimte(aantal);
+        for (std::size_t h = 0, i = 0; h < aantal; ++h) {
+            while (i < opTop.size() && opTop[i].second <= double(h))
+                ++i;
+            ruimte[h] = laagsteVanaf[i] - double(h);
+        }
+        m_fewest.assign(aantal, geen);
         m_fewest[0] = 0;
-        for (std::size_t h = 0; h < m_fewest.size(); ++h) {
+        for (std::size_t h = 0; h < aantal; ++h) {
             if (m_fewest[h] == geen)
                 continue;
+            const int k = m_fewest[h] + 1;
             for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
                 const std::size_t hoger = h + std::size_t(nuttig(soort));
-                const int k = m_fewest[h] + 1;
-                if (hoger < m_fewest.size() && k < m_fewest[hoger] && naadVrij(double(hoger), k))
+                if (hoger < aantal && k < m_fewest[hoger] && speling * k <= ruimte[hoger])
                     m_fewest[hoger] = k;
             }
         }
@@ -299,7 +317,7 @@ std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verbod
         return std::nullopt;
     // Where no foot can be reached with the offset on it clear, no build-up
     // is worth looking for: the search would try every one in vain.
-    verboden.telVoeten(rest);
+    verboden.telVoeten(rest, verticaal);
     if (!verboden.ergensEenVoet(verticaal, rest))
         return std::nullopt;
     // Within maxOver: every straight section needs 3 mm of it.
