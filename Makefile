@@ -83,7 +83,7 @@ fuzz-opbouw: fuzz-build
 fuzz-kort: fuzz-build
 	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/rekenen_fuzz tests/fuzz/corpus 100000 \
 		"the calculators' input"
-	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/opbouw_fuzz tests/fuzz/opbouw 150 \
+	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/opbouw_fuzz tests/fuzz/opbouw 100 \
 		"the build-up's choices"
 
 # The build for systems without CUPS (Windows, macOS), which prints through

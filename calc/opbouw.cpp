@@ -75,21 +75,91 @@ struct Verboden
         return vrij(hoogte, hoogte + speling * eronder);
     }
 
-    // For every whole height up to tot, the fewest straight sections that
-    // stack from the bottom to it with every joint clear: fewer sections
-    // spread their joints less, so the fewest is the way if any is. Without
-    // passages every height can be reached and nothing is worked out.
-    // Where the offset fits on the bottom itself a foot is there already,
-    // and nothing is worked out.
-    void telVoeten(double tot, double verticaal)
+    // Which whole heights a build-up can reach with every joint clear, worked
+    // out once before the search so that it never tries in vain: for each
+    // height the fewest straight sections that stack from the bottom to it
+    // (fewer sections spread their joints less, so the fewest is the way if
+    // any is), the same above the offset set on every foot it fits on, and
+    // where a run may end (its end is no joint). Without passages every
+    // height can be reached and nothing is worked out.
+    void telOp(double beschikbaar, double verticaal)
     {
-        m_fewest.clear();
-        if (zones.empty() || !(tot >= 0) || vrij(0, verticaal))
+        m_onder.clear();
+        m_eind.clear();
+        if (zones.empty() || !(beschikbaar >= 0))
             return;
-        const std::size_t aantal = std::size_t(tot) + 1;
-        // For each whole height, how far a joint there may spread upwards
-        // before it meets a passage's margin (below 0: not at all): the
-        // lowest start among the passages not yet wholly below it.
+        const std::size_t aantal = std::size_t(beschikbaar) + 1;
+        const std::vector<double> ruimte = ruimteTot(aantal);
+        const auto stapel = [&](std::vector<int> &fewest, std::vector<char> *einden) {
+            for (std::size_t h = 0; h < aantal; ++h) {
+                if (fewest[h] == geen)
+                    continue;
+                const int k = fewest[h] + 1;
+                for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
+                    const std::size_t hoger = h + std::size_t(nuttig(soort));
+                    if (hoger >= aantal)
+                        continue;
+                    if (einden)
+                        (*einden)[hoger] = 1;
+                    if (k < fewest[hoger] && speling * k <= ruimte[hoger])
+                        fewest[hoger] = k;
+                }
+            }
+        };
+        m_onder.assign(aantal, geen);
+        m_onder[0] = 0;
+        stapel(m_onder, nullptr);
+        std::vector<int> boven(aantal, geen);
+        m_eind.assign(aantal, 0);
+        const auto v = std::size_t(verticaal);
+        for (std::size_t voet = 0; voet + v < aantal; ++voet)
+            if (m_onder[voet] != geen && verticaal + speling * m_onder[voet] <= ruimte[voet]) {
+                boven[voet + v] = std::min(boven[voet + v], m_onder[voet]);
+                m_eind[voet + v] = 1;
+            }
+        stapel(boven, &m_eind);
+    }
+
+    // Whether the sections under an offset can end at this foot with every
+    // joint clear, as far as telOp worked it out.
+    bool voetBereikbaar(double voet) const
+    {
+        if (m_onder.empty())
+            return true;
+        const auto h = std::size_t(voet);
+        return h < m_onder.size() && m_onder[h] != geen;
+    }
+
+    // Whether a run can end at this height, its joints clear on the way.
+    bool eindBereikbaar(double eind) const
+    {
+        if (m_eind.empty())
+            return true;
+        const auto h = std::size_t(eind);
+        return h < m_eind.size() && m_eind[h];
+    }
+
+    bool ergensEenEind() const
+    {
+        return m_eind.empty() || std::find(m_eind.begin(), m_eind.end(), 1) != m_eind.end();
+    }
+
+    // A search may first go without telOp, within a number of steps: where
+    // joints are hard to keep clear it runs out, and starts again with it.
+    void begroot(long stappen)
+    {
+        m_budget = stappen;
+        m_stappen = 0;
+    }
+    bool stap() const { return m_budget < 0 || ++m_stappen <= m_budget; }
+    bool op() const { return m_budget >= 0 && m_stappen > m_budget; }
+
+  private:
+    // For each whole height, how far a joint there may spread upwards
+    // before it meets a passage's margin (below 0: not at all): the lowest
+    // start among the passages not yet wholly below it.
+    std::vector<double> ruimteTot(std::size_t aantal) const
+    {
         auto opTop = zones;
         std::sort(opTop.begin(), opTop.end(),
                   [](const auto &a, const auto &b) { return a.second < b.second; });
@@ -102,46 +172,14 @@ struct Verboden
                 ++i;
             ruimte[h] = laagsteVanaf[i] - double(h);
         }
-        m_fewest.assign(aantal, geen);
-        m_fewest[0] = 0;
-        for (std::size_t h = 0; h < aantal; ++h) {
-            if (m_fewest[h] == geen)
-                continue;
-            const int k = m_fewest[h] + 1;
-            for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
-                const std::size_t hoger = h + std::size_t(nuttig(soort));
-                if (hoger < aantal && k < m_fewest[hoger] && speling * k <= ruimte[hoger])
-                    m_fewest[hoger] = k;
-            }
-        }
+        return ruimte;
     }
 
-    // Whether the sections under an offset can end at this foot with every
-    // joint clear, as far as telVoeten worked it out.
-    bool voetBereikbaar(double voet) const
-    {
-        if (m_fewest.empty())
-            return true;
-        const auto h = std::size_t(voet);
-        return h < m_fewest.size() && m_fewest[h] != geen;
-    }
-
-    // Whether any foot is reachable with the offset on it clear and, with
-    // nothing above it, the 3 mm a straight section under it needs left.
-    bool ergensEenVoet(double verticaal, double rest) const
-    {
-        if (m_fewest.empty())
-            return true;
-        for (std::size_t h = 0; h < m_fewest.size() && double(h) <= rest; ++h)
-            if (m_fewest[h] != geen && speling * m_fewest[h] <= rest - double(h) &&
-                vrij(double(h), double(h) + verticaal + speling * m_fewest[h]))
-                return true;
-        return false;
-    }
-
-  private:
     static constexpr int geen = std::numeric_limits<int>::max();
-    std::vector<int> m_fewest;
+    std::vector<int> m_onder; // the fewest sections to each height below the offset
+    std::vector<char> m_eind; // where a run can end
+    long m_budget = -1;
+    mutable long m_stappen = 0;
 };
 
 // The sections of one straight run in the order that puts the longer ones
@@ -179,6 +217,8 @@ class Volgorde
     {
         if (int(rij.size()) == m_totaal)
             return true;
+        if (!m_verboden.stap())
+            return false;
         if (m_mislukt.count(sleutel(rest)))
             return false;
         for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
@@ -299,7 +339,11 @@ std::optional<Opbouw> besteVan(int n, double laagste, double hoogste, double ver
     for (const Aantallen &a : combinaties(n, laagste, hoogste)) {
         if (beste && lengteVan(a) < lengte)
             break;
+        if (!verboden.eindBereikbaar(verticaal + lengteVan(a)))
+            continue;
         auto opbouw = schik(a, verticaal, verboden);
+        if (verboden.op())
+            return std::nullopt;
         if (!opbouw)
             continue;
         if (!beste || opbouw->voet() < beste->voet() ||
@@ -311,22 +355,20 @@ std::optional<Opbouw> besteVan(int n, double laagste, double hoogste, double ver
     return beste;
 }
 
-std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verboden verboden)
+std::optional<Opbouw> zoekMet(double verticaal, double rest, double maxOver,
+                              const Verboden &verboden)
 {
-    if (!verboden.ruimteVoor(verticaal, rest + verticaal))
-        return std::nullopt;
-    // Where no foot can be reached with the offset on it clear, no build-up
-    // is worth looking for: the search would try every one in vain.
-    verboden.telVoeten(rest, verticaal);
-    if (!verboden.ergensEenVoet(verticaal, rest))
-        return std::nullopt;
     // Within maxOver: every straight section needs 3 mm of it.
-    for (int n = 0; speling * n <= maxOver && nuttig(3) * n + speling * n <= rest; ++n)
-        if (auto opbouw = besteVan(n, rest - maxOver, rest - speling * n, verticaal, verboden)) {
+    for (int n = 0; speling * n <= maxOver && nuttig(3) * n + speling * n <= rest; ++n) {
+        auto opbouw = besteVan(n, rest - maxOver, rest - speling * n, verticaal, verboden);
+        if (verboden.op())
+            return std::nullopt;
+        if (opbouw) {
             opbouw->over = rest - rechtLengte(*opbouw);
             opbouw->soort = Opbouw::Binnen;
             return opbouw;
         }
+    }
     // Else the least leftover that fits either way, with the fewest sections.
     std::optional<Opbouw> beste;
     for (int n = 0; nuttig(3) * n + speling * n <= rest; ++n) {
@@ -338,7 +380,10 @@ std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verbod
         const double laagste = std::max(0.0, best == std::numeric_limits<double>::infinity()
                                                  ? 0.0
                                                  : std::nextafter(rest - best, rest));
-        if (auto opbouw = besteVan(n, laagste, rest - speling * n, verticaal, verboden)) {
+        auto opbouw = besteVan(n, laagste, rest - speling * n, verticaal, verboden);
+        if (verboden.op())
+            return std::nullopt;
+        if (opbouw) {
             opbouw->over = rest - rechtLengte(*opbouw);
             if (opbouw->over < best) {
                 opbouw->soort = Opbouw::Dichtst;
@@ -347,6 +392,29 @@ std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verbod
         }
     }
     return beste;
+}
+
+// Steps of the plain search, for each millimetre of the rest, before it
+// starts again knowing which heights can be reached: more than a search
+// takes where the passages leave room, far fewer than trying every build-up
+// in vain.
+constexpr double stappenPerMm = 2;
+
+std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verboden verboden)
+{
+    if (!verboden.ruimteVoor(verticaal, rest + verticaal))
+        return std::nullopt;
+    verboden.begroot(20000 + long(stappenPerMm * rest));
+    auto opbouw = zoekMet(verticaal, rest, maxOver, verboden);
+    if (!verboden.op())
+        return opbouw;
+    // Where no run can end with its joints clear, no build-up is worth
+    // looking for; otherwise only those whose end can be reached.
+    verboden.begroot(-1);
+    verboden.telOp(rest + verticaal, verticaal);
+    if (!verboden.ergensEenEind())
+        return std::nullopt;
+    return zoekMet(verticaal, rest, maxOver, verboden);
 }
 
 } // namespace

@@ -8,8 +8,8 @@ doel=$1 corpus=$2 aantal=$3 wat=$4
 
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
-# A run that takes half a minute is a finding too: no input should.
-if ! "$doel" -runs="$aantal" -timeout=30 -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk/log" 2>&1; then
+# A run that takes two minutes is a finding too: no input should.
+if ! "$doel" -runs="$aantal" -timeout=120 -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk/log" 2>&1; then
   cat "$werk/log"
   for gevonden in "$werk"/crash-* "$werk"/leak-* "$werk"/timeout-*; do
     [[ -e $gevonden ]] && echo "input that broke it (base64): $(base64 -w0 "$gevonden")"

@@ -241,3 +241,19 @@ TEST(Opbouw, ZoalsAllesProberen)
             EXPECT_EQ(beschrijf(gevonden), beschrijf(alles)) << wat.str();
     }
 }
+
+// Found by fuzzing, each once taking minutes: passages that leave the offset
+// room somewhere but no way to reach it, or no way past them above it. The
+// answer comes at once: blocked, or the least that can stand.
+TEST(Opbouw, GeenWegLangsDeDoorvoeren)
+{
+    // A floor from 7 to 6000 mm: nothing can stand under the offset.
+    const Opbouw onder = bouwOp(1030, 60000, 0, {{7, 6000}});
+    EXPECT_EQ(onder.soort, Opbouw::Geblokt);
+    // A floor from 600 to 2007 mm over a low offset: no joint can pass it,
+    // so one 1000 on top, whose end is no joint, and the rest left over.
+    const Opbouw boven = bouwOp(463, 6000, 50, {{600, 2007}});
+    EXPECT_EQ(boven.soort, Opbouw::Dichtst);
+    EXPECT_EQ(boven.boven, std::vector<int>{1000});
+    EXPECT_EQ(boven.over, 6000 - 463 - 947);
+}
