@@ -37,10 +37,9 @@ std::vector<Stuk> stukken(const Opbouw &opbouw, const Sectiekeuze &keuze, Bochtm
                    0,
                    nearest(opHelling(schuin).y),
                    {{0, voet}, {0, voet + bocht.A}, opHelling(schuin)}});
-    const std::pair<int, int> tussen[] = {
-        {keuze.n1000, 1000}, {keuze.n500, 500}, {keuze.n330, 330}, {keuze.n200, 200}};
-    for (const auto &[aantal, lengte] : tussen)
-        for (int i = 0; i < aantal; ++i) {
+    const int aantallen[] = {keuze.n1000, keuze.n500, keuze.n330, keuze.n200};
+    for (std::size_t soort = 0; soort < sectielengtes.size(); ++soort)
+        for (int i = 0, lengte = sectielengtes[soort]; i < aantallen[soort]; ++i) {
             const Punt onder = opHelling(schuin);
             schuin += lengte - insteek;
             uit.push_back(

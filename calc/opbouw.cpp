@@ -21,14 +21,13 @@ double runLengte(const std::vector<int> &run)
     return som;
 }
 
-constexpr std::array<int, 4> lengtes{1000, 500, 330, 200};
 // How much higher each straight section under a joint puts it if the
 // sections sit 50 mm deep rather than 53.
 constexpr double speling = insteek - 50;
 
 double nuttig(std::size_t soort)
 {
-    return lengtes[soort] - insteek;
+    return sectielengtes[soort] - insteek;
 }
 
 using Aantallen = std::array<int, 4>;
@@ -95,7 +94,7 @@ struct Verboden
                 if (fewest[h] == geen)
                     continue;
                 const int k = fewest[h] + 1;
-                for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
+                for (std::size_t soort = 0; soort < sectielengtes.size(); ++soort) {
                     const std::size_t hoger = h + std::size_t(nuttig(soort));
                     if (hoger >= aantal)
                         continue;
@@ -221,7 +220,7 @@ class Volgorde
             return false;
         if (m_mislukt.count(sleutel(rest)))
             return false;
-        for (std::size_t soort = 0; soort < lengtes.size(); ++soort) {
+        for (std::size_t soort = 0; soort < sectielengtes.size(); ++soort) {
             if (rest[soort] == 0)
                 continue;
             const double top = hoogte + nuttig(soort);
@@ -230,7 +229,7 @@ class Volgorde
             if (!(laatste && m_einde) && !m_verboden.naadVrij(top, onder))
                 continue;
             --rest[soort];
-            rij.push_back(lengtes[soort]);
+            rij.push_back(sectielengtes[soort]);
             if (plaats(rest, top, rij))
                 return true;
             rij.pop_back();

@@ -2,6 +2,7 @@
 
 #include "bochtmaten.h"
 
+#include <array>
 #include <vector>
 
 namespace versleping {
@@ -26,6 +27,10 @@ struct Verschuiving
 // How deep each section sits in its neighbour: it adds its own length less
 // this, between the bends and in a straight run alike.
 inline constexpr double insteek = 53;
+
+// The standard sections' nominal lengths, longest first: the order of every
+// count of them.
+inline constexpr std::array<int, 4> sectielengtes{1000, 500, 330, 200};
 
 // The length sections add between two bends: each its own length less the
 // 53 mm it sits in its neighbour.

@@ -27,10 +27,10 @@ std::string bocht(const Zoekvraag &vraag, const Sectiekeuze &keuze, const Getall
 void secties(std::vector<std::string> &lijst, const std::array<int, 4> &aantallen,
              const std::string &achter, const Plan &plan, const Getallen &getallen)
 {
-    const char *lengtes[] = {"1000", "500", "330", "200"};
     for (std::size_t i = 0; i < aantallen.size(); ++i)
         if (aantallen[i] > 0)
-            lijst.push_back(tekst(aantallen[i]) + maal + "sectie " + lengtes[i] + " mm" +
+            lijst.push_back(tekst(aantallen[i]) + maal + "sectie " +
+                            tekst(versleping::sectielengtes[i]) + " mm" +
                             diameter(plan.vraag, getallen) + achter);
 }
 

@@ -4,6 +4,8 @@
 #include "getallen.h"
 #include "secties.h"
 
+#include <algorithm>
+
 namespace regels {
 
 std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, int rij)
@@ -36,7 +38,9 @@ std::array<int, 4> rechteAantallen(const Plan &plan)
         return uit;
     for (const auto *run : {&plan.opbouw->onder, &plan.opbouw->boven})
         for (const int lengte : *run)
-            ++uit[lengte == 1000 ? 0 : lengte == 500 ? 1 : lengte == 330 ? 2 : 3];
+            ++uit[std::size_t(std::find(versleping::sectielengtes.begin(),
+                                        versleping::sectielengtes.end(), lengte) -
+                              versleping::sectielengtes.begin())];
     return uit;
 }
 
@@ -47,12 +51,11 @@ std::string rechtRegel(const Plan &plan)
     if (!plan.opbouw->gevonden())
         return "Recht: \u2013";
     const auto aantallen = rechteAantallen(plan);
-    const char *lengtes[] = {"1000", "500", "330", "200"};
     std::string regel;
     for (std::size_t i = 0; i < aantallen.size(); ++i)
         if (aantallen[i] > 0)
             regel += (regel.empty() ? "" : " + ") + versleping::tekst(aantallen[i]) + " \u00d7 " +
-                     lengtes[i] + " mm";
+                     versleping::tekst(versleping::sectielengtes[i]) + " mm";
     return "Recht: " + (regel.empty() ? std::string("geen") : regel);
 }
 
