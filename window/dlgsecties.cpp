@@ -421,8 +421,11 @@ void dlgSecties::kopieer()
 void dlgSecties::maatNaarTabel()
 {
     QSignalBlocker stil(tblSecties);
-    // Every angle, and a height for the column "Over" as wide as it gets.
-    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "", ""}, m_getallen);
+    // Every angle, and a height for the column "Over", whose title is wider
+    // than what it holds. Any leftover allowed: the build-up of each row is
+    // then the offset alone, at once, where planning 100 m for every row
+    // would hold up the opening for nothing.
+    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "1e300", ""}, m_getallen);
     vulTabel();
     const int rijen = std::clamp(int(m_tabel.rijen.size()), 3, 10);
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +
