@@ -40,6 +40,12 @@ std::optional<std::pair<std::string, std::string>> vanTot(std::string paar)
     return std::pair{zonderRand(paar.substr(0, streep)), zonderRand(paar.substr(streep + 1))};
 }
 
+// Whether a passage lies (partly) outside the run's height, when one is given.
+bool buiten(const versleping::Doorvoer &d, const std::optional<double> &hoogte)
+{
+    return d.van < 0 || (hoogte && d.tot > *hoogte);
+}
+
 Doorvoeren fout(const std::string &regel)
 {
     return {{}, regel};
@@ -76,7 +82,7 @@ Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> 
             return fout("Doorvoer \"" + paar +
                         "\": de eerste hoogte moet lager zijn dan de "
                         "tweede.");
-        if (*van < 0 || (hoogte && *tot > *hoogte))
+        if (buiten({*van, *tot}, hoogte))
             return fout("Doorvoer \"" + paar + "\" ligt buiten de beschikbare hoogte.");
         uit.lijst.push_back({*van, *tot});
     }
@@ -109,8 +115,8 @@ Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &door
         uit.keuze.doorvoeren = std::move(gelezen.lijst);
     // Passages read before a height was typed may lie above it: then none
     // stay in force, rather than ones the line beside the field calls wrong.
-    const auto erboven = [&](const versleping::Doorvoer &d) { return hoogte && d.tot > *hoogte; };
-    if (std::any_of(uit.keuze.doorvoeren.begin(), uit.keuze.doorvoeren.end(), erboven))
+    if (std::any_of(uit.keuze.doorvoeren.begin(), uit.keuze.doorvoeren.end(),
+                    [&](const versleping::Doorvoer &d) { return buiten(d, hoogte); }))
         uit.keuze.doorvoeren.clear();
     return uit;
 }
