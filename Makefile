@@ -77,14 +77,14 @@ fuzz: fuzz-build
 
 fuzz-opbouw: fuzz-build
 	mkdir -p $(FUZZ_DIR)/opbouw
-	$(FUZZ_DIR)/tests/fuzz/opbouw_fuzz -max_total_time=$(SECONDS) -timeout=30 \
+	$(FUZZ_DIR)/tests/fuzz/opbouw_fuzz -max_total_time=$(SECONDS) -timeout=10 \
 		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/opbouw tests/fuzz/opbouw
 
 fuzz-kort: fuzz-build
 	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/rekenen_fuzz tests/fuzz/corpus 100000 \
 		"the calculators' input"
 	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/opbouw_fuzz tests/fuzz/opbouw 100 \
-		"the build-up's choices"
+		"the build-up's choices" 10
 
 # The build for systems without CUPS (Windows, macOS), which prints through
 # Qt's own printer path: built and its window tests run here too.

@@ -72,14 +72,67 @@ const std::vector<Sectiekeuze> &alleRijen()
     return rijen;
 }
 
-void bouwAllesOp(double hoogte)
+double plan(const Sectiekeuze &rij, double hoogte, const std::vector<Doorvoer> &doorvoeren)
 {
-    const std::vector<Doorvoer> doorvoeren{
-        {2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}};
+    return bouwOp(verspringing(rij), hoogte, 50, doorvoeren).over;
+}
+
+// Each run half a millimetre off the last, as each key typed gives a new
+// height or passages: what is kept from one row to the next is worked out
+// anew in every run, as it is for every key.
+void bouwAllesOp(double hoogte, const std::vector<Doorvoer> &doorvoeren)
+{
+    static int keer = 0;
+    hoogte -= 0.5 * (keer++ % 2);
     double samen = 0;
     for (const Sectiekeuze &rij : alleRijen())
-        samen += bouwOp(rij.verschuiving.verticaal, hoogte, 50, doorvoeren).over;
+        samen += plan(rij, hoogte, doorvoeren);
     opzij = samen;
+}
+
+// Passages of 250 mm: spread over the height, or packed 800 mm apart in
+// its top 5 m.
+std::vector<Doorvoer> doorvoerenIn(double hoogte, int aantal, bool bovenin)
+{
+    std::vector<Doorvoer> uit;
+    for (int i = 0; i < aantal; ++i) {
+        const double van = bovenin ? hoogte - 5000 + 800 * i : hoogte * (i + 0.5) / aantal;
+        uit.push_back({van, van + 250});
+    }
+    return uit;
+}
+
+// The whole table's build-ups at each height, with 0, 3 and 6 passages.
+void bouwTabellenOp()
+{
+    struct Soort
+    {
+        const char *naam;
+        int aantal;
+        bool bovenin;
+    };
+    const Soort soorten[] = {{"none", 0, false},
+                             {"3 spread", 3, false},
+                             {"3 at the top", 3, true},
+                             {"6 spread", 6, false},
+                             {"6 at the top", 6, true}};
+    std::printf("\n%zu rows at every angle (200, 1500), the build-up of the whole run, "
+                "medians in us\n%-8s",
+                alleRijen().size(), "height");
+    for (const Soort &s : soorten)
+        std::printf(" %13s", s.naam);
+    std::printf("\n");
+    for (const double hoogte : {6000.0, 20000.0, 60000.0, 150000.0}) {
+        std::printf("%5.0f m ", hoogte / 1000);
+        for (const Soort &s : soorten) {
+            const auto doorvoeren = doorvoerenIn(hoogte, s.aantal, s.bovenin);
+            std::printf(" %13.1f",
+                        mediaanMicroseconden([&] { bouwAllesOp(hoogte, doorvoeren); }, 21));
+            std::fflush(stdout);
+        }
+        std::printf("\n");
+    }
+    std::printf("(aim: at most 2000 us for the whole table at 150 m with 6 passages)\n");
 }
 
 void vulAllesRecht()
@@ -134,16 +187,15 @@ int main()
     std::printf("%-32s %10.2fx   (aim: well under 1000 us either way)\n", "100 m / 1.5 m",
                 lang / kort);
 
-    const double opbouw = mediaanMicroseconden([] { bouwAllesOp(20000); }, keer);
+    const std::vector<Doorvoer> vier{{2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}};
+    const double opbouw = mediaanMicroseconden([&] { bouwAllesOp(20000, vier); }, keer);
     const double vulling = mediaanMicroseconden(vulAllesRecht, keer);
     std::printf("\n%zu rows at every angle (200, 1500), 20 m, four passages:\n",
                 alleRijen().size());
     std::printf("%-32s %10.1f us   (aim: under 2000 us)\n", "build-up of the whole run", opbouw);
     std::printf("%-32s %10.1f us\n", "rest filled as it was before", vulling);
     std::printf("%-32s %10.2fx\n", "build-up / fill", opbouw / vulling);
-    // The most a height may be: what each key typed into it then costs.
-    const double hoogst = mediaanMicroseconden([] { bouwAllesOp(150000); }, 5);
-    std::printf("%-32s %10.1f us\n", "the same in 150 m", hoogst);
-    std::printf("%-32s %10.2fx\n", "150 m / 20 m", hoogst / opbouw);
+
+    bouwTabellenOp();
     return 0;
 }

@@ -1,449 +1,586 @@
 #include "opbouw.h"
 
-#include "secties.h"
+#include "getallen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
-#include <set>
+#include <cstdint>
+#include <memory>
 
+// A run's straight sections add whole millimetres (their lengths less 53),
+// so every joint stands at a whole height t above the bottom, plus the
+// offset's height once the offset is under it. For each t the search keeps
+// the fewest straight sections that reach it with every joint clear: below
+// the offset, and with the offset somewhere under it. The fewest is all it
+// needs: fewer sections spread every joint above less and leave more room
+// for their speling, so a way through t with more is never the best. The
+// work is two passes over the heights, whatever the passages.
+//
+// The end with the fewest sections within the allowance, or else the least
+// leftover, is then read off; a pass back from it keeps the heights from
+// which it can still be reached with one section more each time, and the
+// way forward takes the offset as low as it goes and, at each step, the
+// longest section that still gets there.
 namespace versleping {
 
 namespace {
 
-// What the sections of one straight run add to the height.
-double runLengte(const std::vector<int> &run)
+using Aantal = std::uint16_t;
+constexpr Aantal geen = 0x7fff; // not reachable with every joint clear
+
+constexpr std::size_t soorten = sectielengtes.size();
+
+constexpr long stap(std::size_t soort)
 {
-    double som = 0;
-    for (const int l : run)
-        som += l - insteek;
-    return som;
+    return long(sectielengtes[soort] - insteek);
 }
 
-// How much higher each straight section under a joint puts it if the
-// sections sit 50 mm deep rather than 53.
-constexpr double speling = insteek - 50;
+constexpr long langste = stap(0);
 
-double nuttig(std::size_t soort)
+// What no limit holds back: above any height plus any speling.
+constexpr long ruim = 1L << 24;
+
+// From height van on, something standing at t with k sections under it
+// stays clear of every passage while t + 3k is at most grens.
+struct Grens
 {
-    return sectielengtes[soort] - insteek;
-}
-
-using Aantallen = std::array<int, 4>;
+    long van;
+    long grens;
+};
 
 // The heights no joint may take: each passage widened by the margin.
-struct Verboden
+class Verboden
 {
-    std::vector<std::pair<double, double>> zones;
-
+  public:
     explicit Verboden(const std::vector<Doorvoer> &doorvoeren)
     {
         for (const Doorvoer &d : doorvoeren)
-            zones.emplace_back(d.van - doorvoerMarge, d.tot + doorvoerMarge);
+            m_zones.emplace_back(d.van - doorvoerMarge, d.tot + doorvoerMarge);
     }
 
-    // Whether anything spanning [laag, hoog] stays clear of every zone; a
-    // face at exactly the margin is clear.
-    bool vrij(double laag, double hoog) const
+    // For something that spans from t + onder to t + 3k + boven, the limits
+    // on t + 3k, from height 0 up: a zone holds it back until its foot is
+    // at the zone's top, and then its top may come no higher than the
+    // zone's foot. A face at exactly the margin is clear. Each bound is
+    // found by the very sum it stands for, so no rounding can move it.
+    std::vector<Grens> grenzen(double onder, double boven) const
     {
-        return std::all_of(zones.begin(), zones.end(),
-                           [&](const auto &z) { return hoog <= z.first || laag >= z.second; });
-    }
-
-    // Whether the offset has a stretch clear of every passage as high as
-    // itself anywhere between the bottom and the top: without one no
-    // build-up is worth looking for.
-    bool ruimteVoor(double verticaal, double beschikbaar) const
-    {
-        auto grenzen = zones;
-        std::sort(grenzen.begin(), grenzen.end());
-        double vanaf = 0;
-        for (const auto &[laag, hoog] : grenzen) {
-            if (std::min(laag, beschikbaar) - vanaf >= verticaal)
-                return true;
-            vanaf = std::max(vanaf, hoog);
-        }
-        return beschikbaar - vanaf >= verticaal;
-    }
-
-    // A joint at this height under the 53 mm rule, with this many straight
-    // sections under it.
-    bool naadVrij(double hoogte, int eronder) const
-    {
-        return vrij(hoogte, hoogte + speling * eronder);
-    }
-
-    // Which whole heights a build-up can reach with every joint clear, worked
-    // out once before the search so that it never tries in vain: for each
-    // height the fewest straight sections that stack from the bottom to it
-    // (fewer sections spread their joints less, so the fewest is the way if
-    // any is), the same above the offset set on every foot it fits on, and
-    // where a run may end (its end is no joint). Without passages every
-    // height can be reached and nothing is worked out.
-    void telOp(double beschikbaar, double verticaal)
-    {
-        m_onder.clear();
-        m_eind.clear();
-        if (zones.empty() || !(beschikbaar >= 0))
-            return;
-        const std::size_t aantal = std::size_t(beschikbaar) + 1;
-        const std::vector<double> ruimte = ruimteTot(aantal);
-        const auto stapel = [&](std::vector<int> &fewest, std::vector<char> *einden) {
-            for (std::size_t h = 0; h < aantal; ++h) {
-                if (fewest[h] == geen)
-                    continue;
-                const int k = fewest[h] + 1;
-                for (std::size_t soort = 0; soort < sectielengtes.size(); ++soort) {
-                    const std::size_t hoger = h + std::size_t(nuttig(soort));
-                    if (hoger >= aantal)
-                        continue;
-                    if (einden)
-                        (*einden)[hoger] = 1;
-                    if (k < fewest[hoger] && speling * k <= ruimte[hoger])
-                        fewest[hoger] = k;
-                }
-            }
+        struct Zone
+        {
+            long tot; // holds back below this t
+            long s;   // the highest t + 3k under it
         };
-        m_onder.assign(aantal, geen);
-        m_onder[0] = 0;
-        stapel(m_onder, nullptr);
-        std::vector<int> boven(aantal, geen);
-        m_eind.assign(aantal, 0);
-        const auto v = std::size_t(verticaal);
-        for (std::size_t voet = 0; voet + v < aantal; ++voet)
-            if (m_onder[voet] != geen && verticaal + speling * m_onder[voet] <= ruimte[voet]) {
-                boven[voet + v] = std::min(boven[voet + v], m_onder[voet]);
-                m_eind[voet + v] = 1;
-            }
-        stapel(boven, &m_eind);
+        std::vector<Zone> zones;
+        for (const auto &[laag, hoog] : m_zones) {
+            long tot = long(std::clamp(std::ceil(hoog - onder), -1.0, double(ruim)));
+            while (tot > -1 && double(tot - 1) + onder >= hoog)
+                --tot;
+            while (tot < ruim && double(tot) + onder < hoog)
+                ++tot;
+            long s = long(std::clamp(std::floor(laag - boven), -double(ruim), double(ruim)));
+            while (s < ruim && double(s + 1) + boven <= laag)
+                ++s;
+            while (s > -ruim && double(s) + boven > laag)
+                --s;
+            if (tot > 0)
+                zones.push_back({tot, s});
+        }
+        std::sort(zones.begin(), zones.end(),
+                  [](const Zone &a, const Zone &b) { return a.tot < b.tot; });
+        std::vector<Grens> uit;
+        long van = 0;
+        for (std::size_t i = 0; i <= zones.size(); ++i) {
+            long grens = ruim;
+            for (std::size_t j = i; j < zones.size(); ++j)
+                grens = std::min(grens, zones[j].s);
+            uit.push_back({van, grens});
+            if (i < zones.size())
+                van = zones[i].tot;
+        }
+        return uit;
     }
-
-    // Whether the sections under an offset can end at this foot with every
-    // joint clear, as far as telOp worked it out.
-    bool voetBereikbaar(double voet) const
-    {
-        if (m_onder.empty())
-            return true;
-        const auto h = std::size_t(voet);
-        return h < m_onder.size() && m_onder[h] != geen;
-    }
-
-    // Whether a run can end at this height, its joints clear on the way.
-    bool eindBereikbaar(double eind) const
-    {
-        if (m_eind.empty())
-            return true;
-        const auto h = std::size_t(eind);
-        return h < m_eind.size() && m_eind[h];
-    }
-
-    bool ergensEenEind() const
-    {
-        return m_eind.empty() || std::find(m_eind.begin(), m_eind.end(), 1) != m_eind.end();
-    }
-
-    // A search may first go without telOp, within a number of steps: where
-    // joints are hard to keep clear it runs out, and starts again with it.
-    void begroot(long stappen)
-    {
-        m_budget = stappen;
-        m_stappen = 0;
-    }
-    bool stap() const { return m_budget < 0 || ++m_stappen <= m_budget; }
-    bool op() const { return m_budget >= 0 && m_stappen > m_budget; }
 
   private:
-    // For each whole height, how far a joint there may spread upwards
-    // before it meets a passage's margin (below 0: not at all): the lowest
-    // start among the passages not yet wholly below it.
-    std::vector<double> ruimteTot(std::size_t aantal) const
-    {
-        auto opTop = zones;
-        std::sort(opTop.begin(), opTop.end(),
-                  [](const auto &a, const auto &b) { return a.second < b.second; });
-        std::vector<double> laagsteVanaf(opTop.size() + 1, std::numeric_limits<double>::infinity());
-        for (std::size_t i = opTop.size(); i-- > 0;)
-            laagsteVanaf[i] = std::min(laagsteVanaf[i + 1], opTop[i].first);
-        std::vector<double> ruimte(aantal);
-        for (std::size_t h = 0, i = 0; h < aantal; ++h) {
-            while (i < opTop.size() && opTop[i].second <= double(h))
-                ++i;
-            ruimte[h] = laagsteVanaf[i] - double(h);
-        }
-        return ruimte;
-    }
-
-    static constexpr int geen = std::numeric_limits<int>::max();
-    std::vector<int> m_onder; // the fewest sections to each height below the offset
-    std::vector<char> m_eind; // where a run can end
-    long m_budget = -1;
-    mutable long m_stappen = 0;
+    std::vector<std::pair<double, double>> m_zones;
 };
 
-// The sections of one straight run in the order that puts the longer ones
-// lowest while every joint in it stays clear, or nothing. The run starts at
-// begin with eronder straight sections already under it; laatsteIsEinde: its
-// last top is the run's fixed end, not a joint.
-class Volgorde
+// The limit at t.
+long grensBij(const std::vector<Grens> &grenzen, long t)
+{
+    long g = grenzen.front().grens;
+    for (const Grens &grens : grenzen)
+        if (grens.van <= t)
+            g = grens.grens;
+    return g;
+}
+
+// Whether k sections under t keep within the limit g. Heights, limits and
+// their sums all lie well within an int, which the compiler handles many at
+// a time.
+inline bool binnen(long t, Aantal k, long g)
+{
+    return std::int32_t(t) + 3 * std::int32_t(k) <= std::int32_t(g);
+}
+
+// The fewest at t less a section, plus one.
+inline Aantal eenMeer(const Aantal *f, long t)
+{
+    Aantal m = geen;
+    for (std::size_t s = 0; s < soorten; ++s)
+        if (t >= stap(s))
+            m = std::min(m, f[t - stap(s)]);
+    return std::min(Aantal(m + 1), geen);
+}
+
+// For the heights of each stretch between two limits' changes, from van to
+// tot: werk(begin, eind, limits there).
+template <std::size_t N, typename Werk>
+void perStuk(const std::vector<Grens> (&grenzen)[N], long van, long tot, Werk werk)
+{
+    std::vector<long> randen{van, tot + 1};
+    for (const auto &lijst : grenzen)
+        for (const Grens &g : lijst)
+            if (g.van > van && g.van <= tot)
+                randen.push_back(g.van);
+    std::sort(randen.begin(), randen.end());
+    randen.erase(std::unique(randen.begin(), randen.end()), randen.end());
+    for (std::size_t i = 0; i + 1 < randen.size(); ++i) {
+        long g[N];
+        for (std::size_t j = 0; j < N; ++j)
+            g[j] = grensBij(grenzen[j], randen[i]);
+        werk(randen[i], randen[i + 1] - 1, g);
+    }
+}
+
+// The most sections that can stand under t: all of the shortest.
+constexpr long meesteOnder(long t)
+{
+    return t / stap(soorten - 1) + 1;
+}
+
+// The last height up to which no count that can stand there comes near the
+// limit g: the heights below need no test.
+long zonderToets(long tot, long g)
+{
+    return g - 3 * meesteOnder(tot);
+}
+
+// The fewest sections to t below the offset, from van to tot, under the
+// limit g. The loops past the longest section read only heights a section
+// below, so the compiler does many heights at a time.
+void stapelOnder(Aantal *f, long van, long tot, long g)
+{
+    for (long t = van; t <= tot && t < langste; ++t) {
+        const Aantal k = eenMeer(f, t);
+        f[t] = binnen(t, k, g) ? k : geen;
+    }
+    van = std::max(van, langste);
+    const long vrij = std::min(tot, zonderToets(tot, g));
+    for (long t = van; t <= vrij; ++t) {
+        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
+                                  std::min(f[t - stap(2)], f[t - stap(3)]));
+        f[t] = std::min(Aantal(m + 1), geen);
+    }
+    for (long t = std::max(van, vrij + 1); t <= tot; ++t) {
+        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
+                                  std::min(f[t - stap(2)], f[t - stap(3)]));
+        const Aantal k = std::min(Aantal(m + 1), geen);
+        f[t] = binnen(t, k, g) ? k : geen;
+    }
+}
+
+// The same with the offset under t: standing on the sections below at t
+// under the limit voet, or one section more, a joint at t under the limit
+// naad.
+void stapelBoven(Aantal *f, const Aantal *onder, long van, long tot, long voet, long naad)
+{
+    for (long t = van; t <= tot && t < langste; ++t) {
+        const Aantal k = std::min(binnen(t, onder[t], voet) ? onder[t] : geen, eenMeer(f, t));
+        f[t] = binnen(t, k, naad) ? k : geen;
+    }
+    van = std::max(van, langste);
+    const long vrij = std::min(tot, zonderToets(tot, std::min(voet, naad)));
+    for (long t = van; t <= vrij; ++t) {
+        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
+                                  std::min(f[t - stap(2)], f[t - stap(3)]));
+        f[t] = std::min(onder[t], std::min(Aantal(m + 1), geen));
+    }
+    for (long t = std::max(van, vrij + 1); t <= tot; ++t) {
+        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
+                                  std::min(f[t - stap(2)], f[t - stap(3)]));
+        const Aantal staan = binnen(t, onder[t], voet) ? onder[t] : geen;
+        const Aantal k = std::min(staan, std::min(Aantal(m + 1), geen));
+        f[t] = binnen(t, k, naad) ? k : geen;
+    }
+}
+
+// Below the offset: the same for every row of a table, so kept for the
+// next search with the same height and passages, and worked out only as
+// far as a search asks. A joint at t with k sections under it spreads to
+// t + 3k; the bottom is the run's fixed end, no joint.
+class Onder
 {
   public:
-    Volgorde(const Verboden &verboden, double begin, int eronder, bool laatsteIsEinde)
-        : m_verboden(verboden), m_begin(begin), m_eronder(eronder), m_einde(laatsteIsEinde)
+    Onder(double beschikbaar, const std::vector<Doorvoer> &doorvoeren)
+        : m_beschikbaar(beschikbaar),
+          m_doorvoeren(doorvoeren), m_grenzen{Verboden(doorvoeren).grenzen(0, 0)},
+          m_top(long(std::floor(beschikbaar))), m_f{0}
     {
     }
 
-    std::optional<std::vector<int>> zoek(Aantallen aantallen)
+    bool geldtVoor(double beschikbaar, const std::vector<Doorvoer> &doorvoeren) const
     {
-        m_totaal = aantallen[0] + aantallen[1] + aantallen[2] + aantallen[3];
-        m_mislukt.clear();
-        std::vector<int> rij;
-        if (!plaats(aantallen, m_begin, rij))
-            return std::nullopt;
-        return rij;
+        return beschikbaar == m_beschikbaar &&
+               std::equal(doorvoeren.begin(), doorvoeren.end(), m_doorvoeren.begin(),
+                          m_doorvoeren.end(), [](const Doorvoer &a, const Doorvoer &b) {
+                              return a.van == b.van && a.tot == b.tot;
+                          });
+    }
+
+    // The fewest sections to every height, worked out up to t at least.
+    const std::vector<Aantal> &tot(long t)
+    {
+        const long klaar = long(m_f.size()) - 1;
+        if (t <= klaar)
+            return m_f;
+        const long verder = std::min(m_top, std::max(t, 2 * klaar + langste));
+        m_f.resize(std::size_t(verder) + 1, geen);
+        perStuk(m_grenzen, klaar + 1, verder, [&](long van, long tot, const long *g) {
+            stapelOnder(m_f.data(), van, tot, g[0]);
+        });
+        return m_f;
     }
 
   private:
-    static long long sleutel(const Aantallen &a)
+    double m_beschikbaar;
+    std::vector<Doorvoer> m_doorvoeren;
+    std::vector<Grens> m_grenzen[1];
+    long m_top;
+    std::vector<Aantal> m_f;
+};
+
+// The search's arrays, kept from one search to the next: a table plans a
+// build-up for each of its rows in turn, and fresh memory of this size
+// costs more than the search itself. A few sets of passages are kept
+// below the offset, for those a blocked run is tried without.
+class Werkruimte
+{
+  public:
+    Onder &onder(double beschikbaar, const std::vector<Doorvoer> &doorvoeren)
     {
-        long long s = 0;
-        for (const int n : a)
-            s = s * 100003 + n;
-        return s;
+        auto bekend = std::find_if(m_onder.begin(), m_onder.end(), [&](const auto &o) {
+            return o->geldtVoor(beschikbaar, doorvoeren);
+        });
+        if (bekend == m_onder.end()) {
+            if (m_onder.size() == bewaard)
+                m_onder.pop_back();
+            m_onder.insert(m_onder.begin(), std::make_unique<Onder>(beschikbaar, doorvoeren));
+        } else {
+            std::rotate(m_onder.begin(), bekend, bekend + 1);
+        }
+        return *m_onder.front();
     }
 
-    bool plaats(Aantallen &rest, double hoogte, std::vector<int> &rij)
+    std::vector<Aantal> boven;
+    std::vector<char> merkOnder, merkBoven;
+
+  private:
+    static constexpr std::size_t bewaard = 16;
+    std::vector<std::unique_ptr<Onder>> m_onder;
+};
+
+Werkruimte &werkruimte()
+{
+    thread_local Werkruimte ruimte;
+    return ruimte;
+}
+
+class Zoeker
+{
+  public:
+    Zoeker(Verspringing versprong, double beschikbaar, double maxOver,
+           const std::vector<Doorvoer> &doorvoeren)
+        : m_v(versprong), m_rest(beschikbaar - versprong.verticaal), m_maxOver(maxOver),
+          m_top(hoogstePast(0)), m_onderVoor(werkruimte().onder(beschikbaar, doorvoeren))
     {
-        if (int(rij.size()) == m_totaal)
-            return true;
-        if (!m_verboden.stap())
-            return false;
-        if (m_mislukt.count(sleutel(rest)))
-            return false;
-        for (std::size_t soort = 0; soort < sectielengtes.size(); ++soort) {
-            if (rest[soort] == 0)
-                continue;
-            const double top = hoogte + nuttig(soort);
-            const int onder = m_eronder + int(rij.size()) + 1;
-            const bool laatste = int(rij.size()) + 1 == m_totaal;
-            if (!(laatste && m_einde) && !m_verboden.naadVrij(top, onder))
-                continue;
-            --rest[soort];
-            rij.push_back(sectielengtes[soort]);
-            if (plaats(rest, top, rij))
+        const Verboden verboden(doorvoeren);
+        // The offset stands from t to t + 3k plus its height and rek; a
+        // joint above it from t plus its height to that.
+        m_grenzen[0] = verboden.grenzen(0, m_v.verticaal + m_v.rek);
+        m_grenzen[1] = verboden.grenzen(m_v.verticaal, m_v.verticaal + m_v.rek);
+    }
+
+    // Whether any build-up keeps every passage free: then the offset can
+    // stand on some sections that fit, with nothing above it, since its
+    // top, clear with the rest of it, may end the run.
+    bool bestaat()
+    {
+        for (long t = 0; t <= m_top; ++t) {
+            const Aantal k = m_onderVoor.tot(t)[std::size_t(t)];
+            if (k != geen && m_rest - double(t) >= speling * k + m_v.rek && voet(t) != geen)
                 return true;
-            rij.pop_back();
-            ++rest[soort];
         }
-        m_mislukt.insert(sleutel(rest));
         return false;
     }
 
-    const Verboden &m_verboden;
-    double m_begin;
-    int m_eronder;
-    bool m_einde;
-    int m_totaal = 0;
-    std::set<long long> m_mislukt;
+    std::optional<Opbouw> zoek()
+    {
+        if (!bestaat())
+            return std::nullopt;
+        m_onderVoor.tot(m_top);
+        vulBoven();
+        if (auto eind = binnenEind())
+            return terug(*eind, Opbouw::Binnen);
+        if (auto eind = dichtstEind())
+            return terug(*eind, Opbouw::Dichtst);
+        return std::nullopt;
+    }
+
+  private:
+    struct Eind
+    {
+        long t;
+        Aantal n;
+    };
+
+    // The highest end of k sections whose leftover holds their speling and
+    // the offset's.
+    long hoogstePast(long k) const
+    {
+        const auto past = [&](long t) { return m_rest - double(t) >= speling * k + m_v.rek; };
+        long t = long(std::floor(std::clamp(m_rest - speling * k - m_v.rek, -1.0, double(ruim))));
+        while (past(t + 1))
+            ++t;
+        while (t >= 0 && !past(t))
+            --t;
+        return t;
+    }
+
+    bool binnenMax(long t) const { return m_rest - double(t) <= m_maxOver; }
+
+    // The sections under the offset where it can stand on them at t: the
+    // whole of it clear, with its own rek and their speling.
+    Aantal voet(long t) const
+    {
+        const Aantal k = m_onder[std::size_t(t)];
+        return binnen(t, k, grensBij(m_grenzen[0], t)) ? k : geen;
+    }
+
+    // With the offset under it: a joint at t stands at t plus the offset's
+    // height, and spreads 3 mm for each straight section under it and the
+    // offset's own rek. The offset may stand at t itself.
+    void vulBoven()
+    {
+        // Every height is written before it is read.
+        m_boven.resize(std::size_t(m_top) + 1);
+        perStuk(m_grenzen, 0, m_top, [&](long van, long tot, const long *g) {
+            stapelBoven(m_boven.data(), m_onder.data(), van, tot, g[0], g[1]);
+        });
+    }
+
+    std::optional<Eind> binnenEind() const;
+    std::optional<Eind> dichtstEind() const;
+    Opbouw terug(Eind eind, Opbouw::Soort soort) const;
+
+    Verspringing m_v;
+    double m_rest;
+    double m_maxOver;
+    long m_top; // the highest end any build-up may have
+    Onder &m_onderVoor;
+    const std::vector<Aantal> &m_onder = m_onderVoor.tot(0);
+    std::vector<Grens> m_grenzen[2]; // the offset's foot, and a joint above it
+    std::vector<Aantal> &m_boven = werkruimte().boven;
 };
 
-// What the straight sections of a build-up add to the height.
-double rechtLengte(const Opbouw &o)
+// The fewest sections whose end lies within the allowance and holds their
+// speling, and of those the highest end: the last section's top is the
+// run's fixed end, no joint, or the offset's top where none stands on it.
+std::optional<Zoeker::Eind> Zoeker::binnenEind() const
 {
-    return runLengte(o.onder) + runLengte(o.boven);
+    std::optional<Eind> beste;
+    long t = m_top;
+    for (; t >= 0 && binnenMax(t); --t) {
+        Aantal n = voet(t);
+        for (std::size_t s = 0; s < soorten; ++s)
+            if (t >= stap(s))
+                n = std::min(n, Aantal(m_boven[std::size_t(t - stap(s))] + 1));
+        if (n < geen && m_rest - double(t) >= speling * n + m_v.rek && (!beste || n < beste->n))
+            beste = Eind{t, n};
+    }
+    return beste;
 }
 
-double lengteVan(const Aantallen &a)
+// The highest end that holds its speling, its top clear as a joint's.
+std::optional<Zoeker::Eind> Zoeker::dichtstEind() const
 {
-    double som = 0;
-    for (std::size_t s = 0; s < a.size(); ++s)
-        som += a[s] * nuttig(s);
-    return som;
+    for (long t = m_top; t >= 0; --t) {
+        const Aantal n = m_boven[std::size_t(t)];
+        if (n != geen && m_rest - double(t) >= speling * n + m_v.rek)
+            return Eind{t, n};
+    }
+    return std::nullopt;
 }
 
-// Bottom up, the first place where one has the longer section.
-bool langerOnder(const Opbouw &a, const Opbouw &b)
+// Marks every height of f from which a height marked lies one section
+// higher with one section more, down from those in laag, marked already:
+// the ways to them, each with the fewest sections. Gives every height it
+// marked, theirs too.
+std::vector<long> markeerTerug(const std::vector<Aantal> &f, std::vector<char> &merk,
+                               std::vector<long> laag)
 {
-    std::vector<int> x = a.onder, y = b.onder;
-    x.insert(x.end(), a.boven.begin(), a.boven.end());
-    y.insert(y.end(), b.boven.begin(), b.boven.end());
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                        [](int l, int r) { return l > r; });
-}
-
-// The best way to stack these sections around the offset: the offset as
-// low as it goes, then the longer sections lower down; nothing when no way
-// keeps every passage clear.
-std::optional<Opbouw> schik(const Aantallen &aantallen, double verticaal, const Verboden &verboden)
-{
-    std::optional<Opbouw> beste;
-    Aantallen onder{};
-    for (onder[0] = 0; onder[0] <= aantallen[0]; ++onder[0])
-        for (onder[1] = 0; onder[1] <= aantallen[1]; ++onder[1])
-            for (onder[2] = 0; onder[2] <= aantallen[2]; ++onder[2])
-                for (onder[3] = 0; onder[3] <= aantallen[3]; ++onder[3]) {
-                    const double voet = lengteVan(onder);
-                    if (beste && voet > beste->voet())
-                        continue;
-                    const int nOnder = onder[0] + onder[1] + onder[2] + onder[3];
-                    if (!verboden.voetBereikbaar(voet) ||
-                        !verboden.vrij(voet, voet + verticaal + speling * nOnder))
-                        continue;
-                    auto rijOnder = Volgorde(verboden, 0, 0, false).zoek(onder);
-                    if (!rijOnder)
-                        continue;
-                    Aantallen boven;
-                    for (std::size_t s = 0; s < boven.size(); ++s)
-                        boven[s] = aantallen[s] - onder[s];
-                    auto rijBoven = Volgorde(verboden, voet + verticaal, nOnder, true).zoek(boven);
-                    if (!rijBoven)
-                        continue;
-                    Opbouw kandidaat;
-                    kandidaat.onder = std::move(*rijOnder);
-                    kandidaat.boven = std::move(*rijBoven);
-                    if (!beste || voet < beste->voet() || langerOnder(kandidaat, *beste))
-                        beste = std::move(kandidaat);
+    std::vector<long> alle = laag, volgende;
+    while (!laag.empty()) {
+        volgende.clear();
+        for (const long t : laag)
+            for (std::size_t s = 0; s < soorten; ++s) {
+                const long p = t - stap(s);
+                if (p >= 0 && !merk[std::size_t(p)] && f[std::size_t(p)] != geen &&
+                    f[std::size_t(p)] + 1 == f[std::size_t(t)]) {
+                    merk[std::size_t(p)] = 1;
+                    volgende.push_back(p);
                 }
-    return beste;
-}
-
-// Every way to make n sections whose length lies in [laagste, hoogste],
-// the longest first.
-std::vector<Aantallen> combinaties(int n, double laagste, double hoogste)
-{
-    // length = 147 n + 800 a + 300 b + 130 c, with d = n - a - b - c
-    std::vector<Aantallen> uit;
-    const double basis = n * nuttig(3);
-    const double stap[3] = {nuttig(0) - nuttig(3), nuttig(1) - nuttig(3), nuttig(2) - nuttig(3)};
-    for (int a = 0; a <= n; ++a)
-        for (int b = 0; a + b <= n; ++b) {
-            const double vast = basis + a * stap[0] + b * stap[1];
-            const int cLaag = std::max(0, int(std::ceil((laagste - vast) / stap[2])));
-            const int cHoog = std::min(n - a - b, int(std::floor((hoogste - vast) / stap[2])));
-            for (int c = cLaag; c <= cHoog; ++c)
-                uit.push_back({a, b, c, n - a - b - c});
-        }
-    std::sort(uit.begin(), uit.end(),
-              [](const Aantallen &x, const Aantallen &y) { return lengteVan(x) > lengteVan(y); });
-    return uit;
-}
-
-// Of the ways to make n sections with a length in [laagste, hoogste], those
-// of the greatest length that can be stacked, stacked the best way.
-std::optional<Opbouw> besteVan(int n, double laagste, double hoogste, double verticaal,
-                               const Verboden &verboden)
-{
-    std::optional<Opbouw> beste;
-    double lengte = -1;
-    for (const Aantallen &a : combinaties(n, laagste, hoogste)) {
-        if (beste && lengteVan(a) < lengte)
-            break;
-        if (!verboden.eindBereikbaar(verticaal + lengteVan(a)))
-            continue;
-        auto opbouw = schik(a, verticaal, verboden);
-        if (verboden.op())
-            return std::nullopt;
-        if (!opbouw)
-            continue;
-        if (!beste || opbouw->voet() < beste->voet() ||
-            (opbouw->voet() == beste->voet() && langerOnder(*opbouw, *beste))) {
-            beste = std::move(opbouw);
-            lengte = lengteVan(a);
-        }
+            }
+        alle.insert(alle.end(), volgende.begin(), volgende.end());
+        laag.swap(volgende);
     }
-    return beste;
+    return alle;
 }
 
-std::optional<Opbouw> zoekMet(double verticaal, double rest, double maxOver,
-                              const Verboden &verboden)
+// From t, the longest section at each step to a marked height with one
+// section more, until the end.
+std::vector<int> vooruit(const std::vector<Aantal> &f, const std::vector<char> &merk, long t,
+                         long eind, Aantal n)
 {
-    // Within maxOver: every straight section needs 3 mm of it.
-    for (int n = 0; speling * n <= maxOver && nuttig(3) * n + speling * n <= rest; ++n) {
-        auto opbouw = besteVan(n, rest - maxOver, rest - speling * n, verticaal, verboden);
-        if (verboden.op())
-            return std::nullopt;
-        if (opbouw) {
-            opbouw->over = rest - rechtLengte(*opbouw);
-            opbouw->soort = Opbouw::Binnen;
-            return opbouw;
-        }
-    }
-    // Else the least leftover that fits either way, with the fewest sections.
-    std::optional<Opbouw> beste;
-    for (int n = 0; nuttig(3) * n + speling * n <= rest; ++n) {
-        const double best = beste ? beste->over : std::numeric_limits<double>::infinity();
-        if (speling * n >= best)
-            break;
-        if (rest - nuttig(0) * n >= best)
-            continue;
-        const double laagste = std::max(0.0, best == std::numeric_limits<double>::infinity()
-                                                 ? 0.0
-                                                 : std::nextafter(rest - best, rest));
-        auto opbouw = besteVan(n, laagste, rest - speling * n, verticaal, verboden);
-        if (verboden.op())
-            return std::nullopt;
-        if (opbouw) {
-            opbouw->over = rest - rechtLengte(*opbouw);
-            if (opbouw->over < best) {
-                opbouw->soort = Opbouw::Dichtst;
-                beste = std::move(opbouw);
+    std::vector<int> uit;
+    while (t != eind) {
+        for (std::size_t s = 0; s < soorten; ++s) {
+            const long h = t + stap(s);
+            const bool laatste = h == eind && f[std::size_t(t)] + 1 == n;
+            if (laatste ||
+                (h < eind && merk[std::size_t(h)] && f[std::size_t(h)] == f[std::size_t(t)] + 1)) {
+                t = h;
+                uit.push_back(sectielengtes[s]);
+                break;
             }
         }
     }
-    return beste;
+    return uit;
 }
 
-// Steps of the plain search, for each millimetre of the rest, before it
-// starts again knowing which heights can be reached: more than a search
-// takes where the passages leave room, far fewer than trying every build-up
-// in vain.
-constexpr double stappenPerMm = 2;
-
-std::optional<Opbouw> zoek(double verticaal, double rest, double maxOver, Verboden verboden)
+Opbouw Zoeker::terug(Eind eind, Opbouw::Soort soort) const
 {
-    if (!verboden.ruimteVoor(verticaal, rest + verticaal))
-        return std::nullopt;
-    verboden.begroot(20000 + long(stappenPerMm * rest));
-    auto opbouw = zoekMet(verticaal, rest, maxOver, verboden);
-    if (!verboden.op())
-        return opbouw;
-    // Where no run can end with its joints clear, no build-up is worth
-    // looking for; otherwise only those whose end can be reached.
-    verboden.begroot(-1);
-    verboden.telOp(rest + verticaal, verticaal);
-    if (!verboden.ergensEenEind())
-        return std::nullopt;
-    return zoekMet(verticaal, rest, maxOver, verboden);
+    // Above the offset: the heights from which the end is reached, the
+    // last step onto it too where it is no joint.
+    std::vector<char> &boven = werkruimte().merkBoven;
+    if (boven.size() <= std::size_t(eind.t))
+        boven.resize(std::size_t(eind.t) + 1, 0);
+    std::vector<long> laatste;
+    const auto merk = [&](long t) {
+        if (!boven[std::size_t(t)]) {
+            boven[std::size_t(t)] = 1;
+            laatste.push_back(t);
+        }
+    };
+    if (m_boven[std::size_t(eind.t)] == eind.n)
+        merk(eind.t);
+    else
+        for (std::size_t s = 0; s < soorten; ++s) {
+            const long p = eind.t - stap(s);
+            if (p >= 0 && m_boven[std::size_t(p)] + 1 == eind.n)
+                merk(p);
+        }
+    // The offset as low as it goes: a foot the way above starts from with
+    // as many sections as stand under it, or the end itself.
+    long laagste = eind.t;
+    const std::vector<long> overBoven = markeerTerug(m_boven, boven, laatste);
+    for (const long t : overBoven)
+        if (voet(t) == m_boven[std::size_t(t)])
+            laagste = std::min(laagste, t);
+    std::vector<char> &onder = werkruimte().merkOnder;
+    if (onder.size() <= std::size_t(laagste))
+        onder.resize(std::size_t(laagste) + 1, 0);
+    onder[std::size_t(laagste)] = 1;
+    const std::vector<long> overOnder = markeerTerug(m_onder, onder, {laagste});
+
+    Opbouw uit;
+    uit.soort = soort;
+    uit.onder = vooruit(m_onder, onder, 0, laagste, m_onder[std::size_t(laagste)]);
+    uit.boven = vooruit(m_boven, boven, laagste, eind.t, eind.n);
+    uit.over = m_rest - double(eind.t);
+    // The marks are kept clear between searches, so that none clears the
+    // whole run.
+    for (const long t : overBoven)
+        boven[std::size_t(t)] = 0;
+    for (const long t : overOnder)
+        onder[std::size_t(t)] = 0;
+    return uit;
+}
+
+std::optional<Opbouw> zoek(Verspringing versprong, double beschikbaar, double maxOver,
+                           const std::vector<Doorvoer> &doorvoeren)
+{
+    return Zoeker(versprong, beschikbaar, maxOver, doorvoeren).zoek();
+}
+
+bool bestaat(Verspringing versprong, double beschikbaar, const std::vector<Doorvoer> &doorvoeren)
+{
+    return Zoeker(versprong, beschikbaar, 0, doorvoeren).bestaat();
+}
+
+// Where what is left is more than allowed because the sections that could
+// bring it within need more speling than that: how many they are.
+std::optional<int> spelingTekort(Verspringing versprong, double rest, double maxOver)
+{
+    const int nodig = int(std::max(0.0, std::ceil((rest - maxOver) / double(langste))));
+    if (speling * nodig + versprong.rek > maxOver)
+        return nodig;
+    return std::nullopt;
 }
 
 } // namespace
 
-double Opbouw::voet() const
+Verspringing verspringing(const Sectiekeuze &keuze)
 {
-    return runLengte(onder);
+    return {keuze.verschuiving.verticaal,
+            speling * keuze.secties() * std::cos(naarRadialen(keuze.hoek))};
 }
 
-Opbouw bouwOp(double verticaal, double beschikbaar, double maxOver,
+double Opbouw::voet() const
+{
+    double som = 0;
+    for (const int l : onder)
+        som += l - insteek;
+    return som;
+}
+
+Opbouw bouwOp(Verspringing versprong, double beschikbaar, double maxOver,
               const std::vector<Doorvoer> &doorvoeren)
 {
-    const double rest = beschikbaar - verticaal;
+    const double rest = beschikbaar - versprong.verticaal;
     Opbouw geen;
-    if (!(rest >= 0)) {
+    if (!(rest >= versprong.rek)) {
         geen.soort = Opbouw::TeKlein;
         return geen;
     }
-    if (auto opbouw = zoek(verticaal, rest, maxOver, Verboden(doorvoeren)))
+    geen.soort = Opbouw::Geblokt;
+    const auto eindig = [](const Doorvoer &d) { return std::isfinite(d.van + d.tot); };
+    if (!(beschikbaar <= grootsteBeschikbaar) ||
+        !std::all_of(doorvoeren.begin(), doorvoeren.end(), eindig))
+        return geen;
+    if (auto opbouw = zoek(versprong, beschikbaar, maxOver, doorvoeren)) {
+        if (opbouw->soort == Opbouw::Dichtst)
+            opbouw->spelingTekort = spelingTekort(versprong, rest, maxOver);
         return *opbouw;
+    }
     // Name a passage that cannot be kept clear: one that alone blocks every
     // build-up, else one without which a build-up is found.
-    geen.soort = Opbouw::Geblokt;
     for (std::size_t i = 0; i < doorvoeren.size() && !geen.geblokt; ++i)
-        if (!zoek(verticaal, rest, maxOver, Verboden({doorvoeren[i]})))
+        if (!bestaat(versprong, beschikbaar, {doorvoeren[i]}))
             geen.geblokt = i;
     for (std::size_t i = 0; i < doorvoeren.size() && !geen.geblokt; ++i) {
         auto zonder = doorvoeren;
         zonder.erase(zonder.begin() + std::ptrdiff_t(i));
-        if (zoek(verticaal, rest, maxOver, Verboden(zonder)))
+        if (bestaat(versprong, beschikbaar, zonder))
             geen.geblokt = i;
     }
     if (!geen.geblokt && !doorvoeren.empty())

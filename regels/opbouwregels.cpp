@@ -4,6 +4,8 @@
 #include "getallen.h"
 #include "naden.h"
 
+#include <cmath>
+
 using versleping::Opbouw;
 using versleping::Stuk;
 
@@ -20,6 +22,37 @@ std::string deel(const Stuk &stuk, const Plan &plan, const Getallen &getallen)
         return "bocht: bocht " + getallen.schrijf(plan.keuze.hoek) + "\u00b0" + diameter;
     const std::string sectie = "sectie " + versleping::tekst(stuk.lengte) + " mm" + diameter;
     return (stuk.rol == Stuk::Recht ? "recht: " : "tussen de bochten: ") + sectie;
+}
+
+// How much the offset's own sections ask, rounded up to a tenth of a
+// millimetre so that it never reads as less.
+double rekVan(const Plan &plan)
+{
+    return std::ceil(versleping::verspringing(plan.keuze).rek * 10 - 1e-9) / 10;
+}
+
+std::string tussenDeBochten(int aantal)
+{
+    return aantal == 1 ? "de sectie tussen de bochten"
+                       : "de " + versleping::tekst(aantal) + " secties tussen de bochten";
+}
+
+// Why nothing is left within the allowance, where the speling is why:
+// "26 secties vragen samen minstens 78 mm speling (3 mm per sectie)".
+std::string spelingReden(const Plan &plan, int recht, const Getallen &getallen)
+{
+    const int tussen = plan.keuze.secties();
+    const std::string rek = getallen.schrijf(rekVan(plan)) + " mm";
+    if (recht == 0)
+        return tussenDeBochten(tussen) + (tussen == 1 ? " vraagt " : " vragen samen ") + rek +
+               " speling (3 mm per sectie, schuin gemeten)";
+    std::string uit = versleping::tekst(recht) +
+                      (recht == 1 ? " sectie vraagt" : " secties vragen samen") + " minstens " +
+                      getallen.schrijf(versleping::speling * recht) +
+                      " mm speling (3 mm per sectie)";
+    if (tussen > 0)
+        uit += ", " + tussenDeBochten(tussen) + " nog " + rek;
+    return uit;
 }
 
 } // namespace
@@ -57,9 +90,17 @@ std::string opbouwMelding(const Plan &plan, const Getallen &getallen)
     if (!plan.opbouw)
         return {};
     const Opbouw &o = *plan.opbouw;
+    const std::string binnen =
+        "Niets binnen " + getallen.schrijf(plan.opbouwkeuze.maxOver) + " mm over";
+    if (o.soort == Opbouw::Dichtst && o.spelingTekort)
+        return binnen + ": " + spelingReden(plan, *o.spelingTekort, getallen) +
+               "; het dichtstbij: " + getallen.schrijf(o.over) + " mm over.";
+    if (o.soort == Opbouw::TeKlein)
+        return "Geen opbouw past: zitten de secties tussen de bochten 50 mm diep, dan komt de "
+               "versleping " +
+               getallen.schrijf(rekVan(plan)) + " mm hoger en past ze niet meer.";
     if (o.soort == Opbouw::Dichtst)
-        return "Niets binnen " + getallen.schrijf(plan.opbouwkeuze.maxOver) +
-               " mm over; het dichtstbij: " + getallen.schrijf(o.over) + " mm over met " +
+        return binnen + "; het dichtstbij: " + getallen.schrijf(o.over) + " mm over met " +
                versleping::tekst(o.secties()) + (o.secties() == 1 ? " sectie." : " secties.");
     if (o.soort == Opbouw::Geblokt && o.geblokt &&
         *o.geblokt < plan.opbouwkeuze.doorvoeren.size()) {

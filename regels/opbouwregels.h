@@ -22,7 +22,10 @@ std::string overNaam(const versleping::Opbouw &opbouw, const Getallen &getallen)
 std::vector<std::string> opbouwRegels(const Plan &plan, const Getallen &getallen);
 
 // "Niets binnen 50 mm over; het dichtstbij: 12 mm over met 9 secties.", or
-// the passage that no build-up keeps free of joints; "" otherwise.
+// where the sections' speling alone is more than allowed, why: "Niets binnen
+// 50 mm over: 26 secties vragen samen minstens 78 mm speling (3 mm per
+// sectie); het dichtstbij: 83 mm over."; the passage that no build-up keeps
+// free of joints; "" otherwise.
 std::string opbouwMelding(const Plan &plan, const Getallen &getallen);
 
 } // namespace regels

@@ -140,8 +140,8 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
     for (const Sectiekeuze &optie : tabel.opties) {
         tabel.rijen.push_back(cellen(optie, keuze.alleHoeken));
         if (tabel.hoogte) {
-            tabel.opbouw.push_back(versleping::bouwOp(optie.verschuiving.verticaal, *tabel.hoogte,
-                                                      plan.maxOver, plan.doorvoeren));
+            tabel.opbouw.push_back(versleping::bouwOp(
+                versleping::verspringing(optie), *tabel.hoogte, plan.maxOver, plan.doorvoeren));
             tabel.rijen.back().push_back(overCel(tabel.opbouw.back(), getallen));
         }
         tabel.namen.push_back(naam(optie, tabel.hoogte ? &tabel.opbouw.back() : nullptr, getallen));

@@ -51,7 +51,7 @@ inline const std::string hoogteGeenGetal = "Geen geldige hoogte: typ alleen cijf
 inline const std::string hoogteNietBoven0 = "Geen geldige hoogte: typ een hoogte boven 0 mm.";
 // Beyond it a build-up would take too long to plan while the user types,
 // and its plan to fit the one page it is printed on.
-inline constexpr double grootsteHoogte = 150000;
+inline constexpr double grootsteHoogte = versleping::grootsteBeschikbaar;
 inline const std::string hoogteTeGroot =
     "Geen geldige hoogte: typ een hoogte van hoogstens 150000 mm.";
 

@@ -4,12 +4,13 @@
 # promise fails the run and leaves the input that broke it in the scratch
 # folder's place, printed below.
 set -euo pipefail
-doel=$1 corpus=$2 aantal=$3 wat=$4
+doel=$1 corpus=$2 aantal=$3 wat=$4 grens=${5:-120}
 
 werk=$(mktemp -d)
 trap 'rm -rf "$werk"' EXIT
-# A run that takes two minutes is a finding too: no input should.
-if ! "$doel" -runs="$aantal" -timeout=120 -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk/log" 2>&1; then
+# An input that takes longer than the limit (seconds, two minutes unless
+# given) is a finding too.
+if ! "$doel" -runs="$aantal" -timeout="$grens" -artifact_prefix="$werk/" "$werk" "$corpus" >"$werk/log" 2>&1; then
   cat "$werk/log"
   for gevonden in "$werk"/crash-* "$werk"/leak-* "$werk"/timeout-*; do
     [[ -e $gevonden ]] && echo "input that broke it (base64): $(base64 -w0 "$gevonden")"

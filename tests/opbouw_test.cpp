@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <tuple>
@@ -13,6 +14,7 @@
 using versleping::bouwOp;
 using versleping::Doorvoer;
 using versleping::Opbouw;
+using versleping::Verspringing;
 
 namespace {
 
@@ -63,9 +65,11 @@ bool vrij(const std::vector<Doorvoer> &doorvoeren, double laag, double hoog)
     return true;
 }
 
-// Every joint of this stack clear, the offset too; the run's ends are no joints.
-bool houdtVrij(const std::vector<int> &onder, const std::vector<int> &boven, double verticaal,
-               const std::vector<Doorvoer> &doorvoeren)
+// Every joint of this stack clear at either depth, the offset too: each
+// section under a height may put it 3 mm higher, those between the bends
+// by rek together. The bottom is no joint, nor the top where einde.
+bool houdtVrij(const std::vector<int> &onder, const std::vector<int> &boven, Verspringing v,
+               const std::vector<Doorvoer> &doorvoeren, bool einde)
 {
     double hoogte = 0;
     int eronder = 0;
@@ -75,13 +79,14 @@ bool houdtVrij(const std::vector<int> &onder, const std::vector<int> &boven, dou
         if (!vrij(doorvoeren, hoogte, hoogte + 3 * eronder))
             return false;
     }
-    if (!vrij(doorvoeren, hoogte, hoogte + verticaal + 3 * eronder))
+    if (!vrij(doorvoeren, hoogte, hoogte + v.verticaal + 3 * eronder + v.rek))
         return false;
-    hoogte += verticaal;
-    for (std::size_t i = 0; i + 1 < boven.size(); ++i) {
+    hoogte += v.verticaal;
+    for (std::size_t i = 0; i < boven.size(); ++i) {
         hoogte += boven[i] - 53;
         ++eronder;
-        if (!vrij(doorvoeren, hoogte, hoogte + 3 * eronder))
+        if ((i + 1 < boven.size() || !einde) &&
+            !vrij(doorvoeren, hoogte, hoogte + 3 * eronder + v.rek))
             return false;
     }
     return true;
@@ -94,17 +99,27 @@ std::vector<int> samen(const Kandidaat &k)
     return alle;
 }
 
-// Every order of every number of sections that fits, split at every place.
-Opbouw zoekAlles(double verticaal, double beschikbaar, double maxOver,
-                 const std::vector<Doorvoer> &doorvoeren)
+// Every order of every number of sections that fits at both depths, split
+// at every place. Within maxOver the top is the run's fixed end; beyond it
+// what fills the rest meets the top, which is then held to the passages.
+// Which of the last two rules had to choose: the offset's height, and the
+// order of the sections.
+struct Beslist
 {
-    const double rest = beschikbaar - verticaal;
+    bool voet = false;
+    bool volgorde = false;
+};
+
+Opbouw zoekAlles(Verspringing v, double beschikbaar, double maxOver,
+                 const std::vector<Doorvoer> &doorvoeren, Beslist *beslist = nullptr)
+{
+    const double rest = beschikbaar - v.verticaal;
     Opbouw uit;
-    if (rest < 0) {
+    if (rest < v.rek) {
         uit.soort = Opbouw::TeKlein;
         return uit;
     }
-    std::vector<Kandidaat> goed;
+    std::vector<Kandidaat> binnen, buiten;
     for (int n = 0; 150 * n <= rest; ++n) {
         std::vector<int> reeks(std::size_t(n), 0);
         for (long code = 0; code < (1L << (2 * n)); ++code) {
@@ -114,15 +129,17 @@ Opbouw zoekAlles(double verticaal, double beschikbaar, double maxOver,
                 som += reeks[std::size_t(i)] - 53;
             }
             const double over = rest - som;
-            if (over < 3 * n)
+            if (over < 3 * n + v.rek)
                 continue;
             for (int k = 0; k <= n; ++k) {
                 Kandidaat c{
                     {reeks.begin(), reeks.begin() + k}, {reeks.begin() + k, reeks.end()}, over, 0};
                 for (const int l : c.onder)
                     c.voet += l - 53;
-                if (houdtVrij(c.onder, c.boven, verticaal, doorvoeren))
-                    goed.push_back(c);
+                if (over <= maxOver && houdtVrij(c.onder, c.boven, v, doorvoeren, true))
+                    binnen.push_back(c);
+                if (houdtVrij(c.onder, c.boven, v, doorvoeren, false))
+                    buiten.push_back(c);
             }
         }
     }
@@ -131,28 +148,35 @@ Opbouw zoekAlles(double verticaal, double beschikbaar, double maxOver,
         return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
                                             [](int l, int r) { return l > r; });
     };
-    const auto aantal = [](const Kandidaat &k) { return k.onder.size() + k.boven.size(); };
-    const bool binnen = std::any_of(goed.begin(), goed.end(),
-                                    [&](const Kandidaat &k) { return k.over <= maxOver; });
-    if (goed.empty()) {
+    const auto aantal = [](const Kandidaat &k) { return double(k.onder.size() + k.boven.size()); };
+    const bool isBinnen = !binnen.empty();
+    const auto &keus = isBinnen ? binnen : buiten;
+    if (keus.empty()) {
         uit.soort = Opbouw::Geblokt;
         return uit;
     }
-    std::vector<Kandidaat> keus;
-    for (const Kandidaat &k : goed)
-        if (!binnen || k.over <= maxOver)
-            keus.push_back(k);
+    const auto sleutel = [&](const Kandidaat &k) {
+        return isBinnen ? std::tuple(aantal(k), k.over, k.voet)
+                        : std::tuple(k.over, aantal(k), k.voet);
+    };
     const auto beste =
         std::min_element(keus.begin(), keus.end(), [&](const auto &a, const auto &b) {
-            const auto sa = binnen ? std::tuple(double(aantal(a)), a.over, a.voet)
-                                   : std::tuple(a.over, double(aantal(a)), a.voet);
-            const auto sb = binnen ? std::tuple(double(aantal(b)), b.over, b.voet)
-                                   : std::tuple(b.over, double(aantal(b)), b.voet);
-            if (sa != sb)
-                return sa < sb;
+            if (sleutel(a) != sleutel(b))
+                return sleutel(a) < sleutel(b);
             return lang(a, b);
         });
-    uit.soort = binnen ? Opbouw::Binnen : Opbouw::Dichtst;
+    if (beslist) {
+        const auto zelfde = [&](const Kandidaat &k) {
+            return std::get<0>(sleutel(k)) == std::get<0>(sleutel(*beste)) &&
+                   std::get<1>(sleutel(k)) == std::get<1>(sleutel(*beste));
+        };
+        for (const Kandidaat &k : keus)
+            if (zelfde(k) && k.voet != beste->voet)
+                beslist->voet = true;
+            else if (zelfde(k) && samen(k) != samen(*beste))
+                beslist->volgorde = true;
+    }
+    uit.soort = isBinnen ? Opbouw::Binnen : Opbouw::Dichtst;
     uit.onder = beste->onder;
     uit.boven = beste->boven;
     uit.over = beste->over;
@@ -161,40 +185,93 @@ Opbouw zoekAlles(double verticaal, double beschikbaar, double maxOver,
 
 } // namespace
 
+// What one section between bends of 45 degrees adds at 50 mm depth.
+const double rek45 = 3 * std::cos(M_PI / 4);
+
 TEST(Opbouw, DeRegelsInHunVolgorde)
 {
     struct Geval
     {
         const char *naam;
-        double verticaal, beschikbaar, maxOver;
+        Verspringing v;
+        double beschikbaar, maxOver;
         std::vector<Doorvoer> doorvoeren;
         const char *verwacht;
     };
     const Geval gevallen[] = {
-        {"past precies", 463, 463, 50, {}, " |  | 0"},
-        {"te klein", 463, 462, 50, {}, "te klein"},
-        {"een van 1000 boven", 463, 463 + 947 + 3, 50, {}, " | 1000 | 3"},
+        {"past precies", {463}, 463, 50, {}, " |  | 0"},
+        {"te klein", {463}, 462, 50, {}, "te klein"},
+        {"een van 1000 boven", {463}, 463 + 947 + 3, 50, {}, " | 1000 | 3"},
         // 3 mm a section: 947 + 447 leaves 6, enough for two.
-        {"twee, de langste onder", 463, 463 + 947 + 447 + 6, 50, {}, " | 1000 500 | 6"},
+        {"twee, de langste onder", {463}, 463 + 947 + 447 + 6, 50, {}, " | 1000 500 | 6"},
         // One short: three sections, the fewest that leave room for theirs.
-        {"een te weinig speling", 463, 463 + 947 + 447 + 5, 50, {}, " | 1000 330 200 | 28"},
-        {"maximaal 0 over", 463, 463, 0, {}, " |  | 0"},
-        {"maximaal 0, terugval", 463, 463 + 947 + 3, 0, {}, "dichtst  | 1000 | 3"},
+        {"een te weinig speling", {463}, 463 + 947 + 447 + 5, 50, {}, " | 1000 330 200 | 28"},
+        {"maximaal 0 over", {463}, 463, 0, {}, " |  | 0"},
+        {"maximaal 0, terugval", {463}, 463 + 947 + 3, 0, {}, "dichtst  | 1000 | 3"},
         // A passage over the top of the offset: the offset goes up a section.
-        {"doorvoer boven de versleping", 463, 463 + 947 + 10, 50, {{480, 600}}, "1000 |  | 10"},
-        {"de versleping kan er niet langs", 463, 600, 200, {{100, 200}}, "geblokt 0"},
+        {"doorvoer boven de versleping", {463}, 463 + 947 + 10, 50, {{480, 600}}, "1000 |  | 10"},
+        {"de versleping kan er niet langs", {463}, 600, 200, {{100, 200}}, "geblokt 0"},
         // No stretch between the passages holds the offset, named at once:
         // without the second there would be one.
         {"geen ruimte tussen de doorvoeren",
-         5916,
+         {5916},
          20000,
          50,
          {{2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}},
          "geblokt 1"},
+        // The section between the bends sits 50 mm deep too: 3 mm along
+        // the slope, 2.1 mm higher at 45 degrees, leaves a 1000 too little.
+        {"de sectie tussen de bochten telt mee",
+         {463, rek45},
+         463 + 947 + 3,
+         50,
+         {},
+         "dichtst  | 500 500 | 56"},
+        // So the offset stands 2.1 mm taller: on the bottom it would meet
+        // the margin under 515, so it goes up a section.
+        {"de versleping zelf op 50 mm",
+         {463, rek45},
+         463 + 947 + 10,
+         50,
+         {{515, 600}},
+         "1000 |  | 10"},
+        // And every joint above it stands 2.1 mm higher: a 1000 on the
+        // offset would reach 1415.1, past the margin at 1415.
+        {"een naad boven de versleping op 50 mm",
+         {463, rek45},
+         1867,
+         50,
+         {{1465, 1500}},
+         " | 500 1000 | 10"},
+        {"dezelfde zonder sectie ertussen", {463}, 1867, 50, {{1465, 1500}}, " | 1000 500 | 10"},
+        // The sections under the offset spread the joints above it too:
+        // 200 under it and 200 + 500 above would put a joint at 953, which
+        // at 50 mm depth reaches into the margin under 1008.
+        {"de secties onder tellen boven mee",
+         {659, rek45},
+         1500,
+         0,
+         {{1008, 1258}},
+         "dichtst  | 330 500 | 117"},
+        // A joint whose spread ends exactly at a margin is clear: 1606 + 3
+        // meets 1609. Beyond the allowance the top is held to the passages
+        // too, so no 1000 ends in the floor from 2950.
+        {"precies tegen de marge",
+         {659},
+         6000,
+         0,
+         {{950, 951}, {1659, 2503}, {3000, 4500}},
+         "dichtst  | 1000 1000 200 200 | 3153"},
+        // With the offset's own rek that joint no longer clears it.
+        {"precies tegen de marge, met rek",
+         {659, rek45},
+         6000,
+         0,
+         {{950, 951}, {1659, 2503}, {3000, 4500}},
+         "dichtst  | 500 500 | 4447"},
     };
     for (const Geval &g : gevallen)
-        EXPECT_EQ(beschrijf(bouwOp(g.verticaal, g.beschikbaar, g.maxOver, g.doorvoeren)),
-                  g.verwacht)
+        EXPECT_EQ(beschrijf(bouwOp(g.v, g.beschikbaar, g.maxOver, g.doorvoeren)), g.verwacht)
             << g.naam;
 }
 
@@ -202,7 +279,7 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
 TEST(Opbouw, HonderdMeter)
 {
     const auto begin = std::chrono::steady_clock::now();
-    const Opbouw o = bouwOp(1329, 100000, 50, {{20000, 20300}, {50000, 50250}});
+    const Opbouw o = bouwOp({1329}, 100000, 50, {{20000, 20300}, {50000, 50250}});
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_EQ(o.soort, Opbouw::Dichtst);
@@ -215,31 +292,50 @@ TEST(Opbouw, ZoalsAllesProberen)
 {
     std::mt19937 toeval(20261213);
     const double maxima[] = {0, 3, 10, 50, 120, 400};
-    for (int geval = 0; geval < 600; ++geval) {
+    int soorten[4] = {};
+    int voet = 0, volgorde = 0;
+    for (int geval = 0; geval < 1500; ++geval) {
         const double verticaal = std::uniform_int_distribution<int>(0, 800)(toeval);
         const double beschikbaar =
             verticaal + std::uniform_int_distribution<int>(-20, 1200)(toeval);
         const double maxOver = maxima[std::uniform_int_distribution<int>(0, 5)(toeval)];
+        // 0 to 3 sections between bends of 15, 30 or 45 degrees.
+        const int tussen = std::uniform_int_distribution<int>(0, 3)(toeval);
+        const double hoek = 15 * std::uniform_int_distribution<int>(1, 3)(toeval);
+        const Verspringing v{verticaal, 3 * tussen * std::cos(hoek * M_PI / 180)};
+        // A passage typed to the half millimetre now and then.
+        const double half = std::uniform_int_distribution<int>(0, 3)(toeval) == 0 ? 0.5 : 0;
         std::vector<Doorvoer> doorvoeren;
         const int aantal = std::uniform_int_distribution<int>(0, 2)(toeval);
         double van = 0;
         for (int i = 0; i < aantal; ++i) {
             van += std::uniform_int_distribution<int>(50, 700)(toeval);
             const double tot = van + std::uniform_int_distribution<int>(20, 300)(toeval);
-            doorvoeren.push_back({van, tot});
+            doorvoeren.push_back({van + half, tot});
             van = tot;
         }
-        const Opbouw gevonden = bouwOp(verticaal, beschikbaar, maxOver, doorvoeren);
-        const Opbouw alles = zoekAlles(verticaal, beschikbaar, maxOver, doorvoeren);
+        const Opbouw gevonden = bouwOp(v, beschikbaar, maxOver, doorvoeren);
+        Beslist beslist;
+        const Opbouw alles = zoekAlles(v, beschikbaar, maxOver, doorvoeren, &beslist);
+        voet += beslist.voet;
+        volgorde += beslist.volgorde;
         std::ostringstream wat;
-        wat << "V " << verticaal << ", H " << beschikbaar << ", max " << maxOver;
+        wat << "V " << verticaal << " + " << v.rek << ", H " << beschikbaar << ", max " << maxOver;
         for (const Doorvoer &d : doorvoeren)
             wat << ", " << d.van << "-" << d.tot;
         if (alles.soort == Opbouw::Geblokt)
             EXPECT_EQ(gevonden.soort, Opbouw::Geblokt) << wat.str();
         else
             EXPECT_EQ(beschrijf(gevonden), beschrijf(alles)) << wat.str();
+        ++soorten[alles.soort];
     }
+    // The cases reach every outcome, each often enough to tell.
+    for (const int aantal : soorten)
+        EXPECT_GE(aantal, 20);
+    // And where the offset's height or the order decides between build-ups
+    // of as many sections leaving as much.
+    EXPECT_GE(voet, 20);
+    EXPECT_GE(volgorde, 20);
 }
 
 // Found by fuzzing, each once taking minutes: passages that leave the offset
@@ -248,12 +344,13 @@ TEST(Opbouw, ZoalsAllesProberen)
 TEST(Opbouw, GeenWegLangsDeDoorvoeren)
 {
     // A floor from 7 to 6000 mm: nothing can stand under the offset.
-    const Opbouw onder = bouwOp(1030, 60000, 0, {{7, 6000}});
+    const Opbouw onder = bouwOp({1030}, 60000, 0, {{7, 6000}});
     EXPECT_EQ(onder.soort, Opbouw::Geblokt);
-    // A floor from 600 to 2007 mm over a low offset: no joint can pass it,
-    // so one 1000 on top, whose end is no joint, and the rest left over.
-    const Opbouw boven = bouwOp(463, 6000, 50, {{600, 2007}});
+    // A floor from 600 to 2007 mm over a low offset: no joint can pass it.
+    // Beyond the allowance the top is a joint too, where whatever fills the
+    // rest meets it: a 1000 on top would end at 1410 mm, in the floor, so
+    // nothing stands on the offset and the rest is left over.
+    const Opbouw boven = bouwOp({463}, 6000, 50, {{600, 2007}});
     EXPECT_EQ(boven.soort, Opbouw::Dichtst);
-    EXPECT_EQ(boven.boven, std::vector<int>{1000});
-    EXPECT_EQ(boven.over, 6000 - 463 - 947);
+    EXPECT_EQ(beschrijf(boven), "dichtst  |  | 5537");
 }

@@ -43,13 +43,13 @@ std::vector<std::vector<double>> paden(const std::string &svg)
 TEST(Plantekening, ZegtWatHetPlanZegt)
 {
     // 400 mm at 45°, Ø150, in 2400 mm with a floor at 1500-1700: the build-up
-    // goes 500, 330, 500, 330, 330 over the offset, 16 mm over.
+    // goes 330, 330, 200, 500, 330, 330 over the offset, 39 mm over.
     const std::string svg = tekening({45, 150, 400}, {false, "2400", false, "", "1500-1700"});
-    for (const char *tekst : {">249<", ">445<", ">659<", ">1106<", ">1383<", ">1830<", ">2107<",
-                              ">2384<", ">doorvoer 1500-1700 mm<", ">hoogte 659 mm<",
-                              ">versleping 367 mm<", ">beschikbaar 2400 mm<", ">16 mm over<"})
+    for (const char *tekst : {">249<", ">445<", ">659<", ">936<", ">1213<", ">1360<", ">1807<",
+                              ">2084<", ">2361<", ">doorvoer 1500-1700 mm<", ">hoogte 659 mm<",
+                              ">versleping 367 mm<", ">beschikbaar 2400 mm<", ">39 mm over<"})
         EXPECT_NE(svg.find(tekst), std::string::npos) << tekst;
-    EXPECT_EQ(paden(svg).size(), 8u); // every piece
+    EXPECT_EQ(paden(svg).size(), 9u); // every piece
 }
 
 TEST(Plantekening, OpSchaalEnOnderDeWareHoek)

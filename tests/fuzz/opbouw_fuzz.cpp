@@ -2,11 +2,13 @@
 // any order of the fields, as the dialogs read them. After every key the
 // promises are checked for every row:
 // - no text shown, copied or drawn says "inf" or "nan";
-// - a build-up leaves 3 mm or more for each straight section, and within
-//   the allowed leftover unless it says it could not;
+// - a build-up leaves 3 mm or more for each section, 3 mm along the slope
+//   for those between the bends, and within the allowed leftover unless it
+//   says it could not;
 // - no joint lies in a passage or within 50 mm of it, at either depth, and
-//   the offset lies clear of every passage;
-// - the run fits its height.
+//   the offset lies clear of every passage; beyond the allowance the top
+//   too;
+// - the run fits its height at either depth.
 // libFuzzer's own timeout catches a key that takes too long.
 #include "bestellen.h"
 #include "naden.h"
@@ -51,28 +53,37 @@ void controleerOpbouw(const regels::Plan &plan)
     const versleping::Opbouw &o = *plan.opbouw;
     if (!o.gevonden())
         return;
+    // What the sections between the bends add when they sit 50 mm deep.
+    const double rek = versleping::verspringing(plan.keuze).rek;
     const int n = o.secties();
-    if (o.over < 3 * n - 1e-6)
-        faal("less than 3 mm a straight section", std::to_string(o.over));
+    if (o.over < 3 * n + rek - 1e-6)
+        faal("less than 3 mm a section", std::to_string(o.over));
     if (o.soort == versleping::Opbouw::Binnen && o.over > plan.opbouwkeuze.maxOver + 1e-6)
         faal("more left than allowed", std::to_string(o.over));
     const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, plan.keuze.hoek);
     const auto stukken = versleping::stukken(o, plan.keuze, *bocht);
     const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
-    int rechtOnder = 0;
-    for (std::size_t i = 0; i + 1 < stukken.size(); ++i) {
+    // Within the allowance the top is the run's fixed end; beyond it, what
+    // fills the rest meets it there, so it is held to the passages too.
+    const std::size_t naden = stukken.size() - (o.soort == versleping::Opbouw::Binnen ? 1 : 0);
+    int recht = 0;
+    bool boven = false;
+    for (std::size_t i = 0; i < naden; ++i) {
         const auto &s = stukken[i];
-        if (s.rol == versleping::Stuk::Recht)
-            ++rechtOnder;
-        if (s.rol == versleping::Stuk::Recht && !vrij(s.naad, s.naad + 3 * rechtOnder, doorvoeren))
+        boven = boven || s.rol != versleping::Stuk::Recht;
+        if (s.rol != versleping::Stuk::Recht)
+            continue;
+        ++recht;
+        const double spreiding = 3 * recht + (boven ? rek : 0);
+        if (!vrij(s.naad, s.naad + spreiding, doorvoeren))
             faal("a joint in a passage", std::to_string(s.naad));
     }
     const double voet = o.voet();
     const int onder = int(o.onder.size());
-    if (!vrij(voet, voet + plan.keuze.verschuiving.verticaal + 3 * onder, doorvoeren))
+    if (!vrij(voet, voet + plan.keuze.verschuiving.verticaal + 3 * onder + rek, doorvoeren))
         faal("the offset in a passage", std::to_string(voet));
-    if (stukken.back().naad > *plan.hoogte + 1e-6)
-        faal("higher than the height", std::to_string(stukken.back().naad));
+    if (stukken.back().naad + 3 * n + rek > *plan.hoogte + 1e-6)
+        faal("higher than the height at 50 mm", std::to_string(stukken.back().naad));
 }
 
 void controleer(const regels::Zoekvraag &vraag, const regels::Keuzetabel &tabel,
