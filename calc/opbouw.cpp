@@ -452,15 +452,18 @@ std::vector<int> vooruit(const std::vector<Aantal> &f, const std::vector<char> &
                          long eind, Aantal n)
 {
     std::vector<int> uit;
-    while (t != eind) {
-        for (std::size_t s = 0; s < soorten; ++s) {
+    // Where no step goes on, the marks slipped: it stops rather than hold
+    // the program.
+    for (bool verder = true; t != eind && verder;) {
+        verder = false;
+        for (std::size_t s = 0; s < soorten && !verder; ++s) {
             const long h = t + stap(s);
             const bool laatste = h == eind && f[std::size_t(t)] + 1 == n;
-            if (laatste ||
-                (h < eind && merk[std::size_t(h)] && f[std::size_t(h)] == f[std::size_t(t)] + 1)) {
+            verder = laatste || (h < eind && merk[std::size_t(h)] &&
+                                 f[std::size_t(h)] == f[std::size_t(t)] + 1);
+            if (verder) {
                 t = h;
                 uit.push_back(sectielengtes[s]);
-                break;
             }
         }
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -262,6 +261,14 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
          0,
          {{950, 951}, {1659, 2503}, {3000, 4500}},
          "dichtst  | 1000 1000 200 200 | 3153"},
+        // Seven 200s would put the top's spread at 1807, past the margin at
+        // 1805: a count that high must be held to it too.
+        {"zeven van 200 tegen de marge",
+         {757},
+         1851,
+         50,
+         {{1855, 1860}},
+         "dichtst  | 500 330 200 200 | 76"},
         // With the offset's own rek that joint no longer clears it.
         {"precies tegen de marge, met rek",
          {659, rek45},
@@ -275,16 +282,19 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
             << g.naam;
 }
 
-// Long runs are answered at once, with the fewest sections.
-TEST(Opbouw, HonderdMeter)
+// The tallest run with six floors: nothing can be within 50 mm, since the
+// 157 sections it takes at the least ask 471 mm of speling. The least that
+// is left holds every section's, the offset's too. Slow planning shows as
+// the test's time-out.
+TEST(Opbouw, HonderdVijftigMeter)
 {
-    const auto begin = std::chrono::steady_clock::now();
-    const Opbouw o = bouwOp({1329}, 100000, 50, {{20000, 20300}, {50000, 50250}});
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    const std::vector<Doorvoer> vloeren{{20000, 20300},   {40000, 40250},   {75000, 75500},
+                                        {100000, 100300}, {120000, 120250}, {140000, 140250}};
+    const Opbouw o = bouwOp({1329, rek45}, 150000, 50, vloeren);
     EXPECT_EQ(o.soort, Opbouw::Dichtst);
-    EXPECT_GE(o.over, 3 * o.secties());
-    EXPECT_LT(ms, 2000) << "a time limit only against a search that grows without bound";
+    EXPECT_EQ(o.spelingTekort, 157);
+    EXPECT_GE(o.over, 3 * o.secties() + rek45);
+    EXPECT_LT(o.over, 3 * o.secties() + rek45 + 50);
 }
 
 // Random heights and passages small enough to search every order.
