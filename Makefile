@@ -38,6 +38,8 @@ bench: build web-dist deps-test
 	@echo
 	/usr/bin/python3 bench/paginameting.py $(SITE) $(RUNS)
 	@echo
+	/usr/bin/python3 bench/toetsmeting.py $(SITE) $(RUNS)
+	@echo
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	node bench/motorenmeting.mjs $(SITE) $(RUNS)
 	@echo

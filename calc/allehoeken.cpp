@@ -8,7 +8,8 @@ namespace versleping {
 std::vector<Sectiekeuze> zoekSecties(const std::vector<Hoekbocht> &hoeken, double gewenst,
                                      const Zoekgrenzen &grenzen)
 {
-    const Sectietabel tabel; // the same combinations at every angle
+    // The same combinations at every angle and every key: made once.
+    static const Sectietabel tabel;
     std::vector<Sectiekeuze> opties;
     for (const Hoekbocht &h : hoeken) {
         const auto bijHoek = zoekSecties(tabel, h.hoek, h.bocht, gewenst, grenzen);

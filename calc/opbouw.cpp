@@ -114,13 +114,25 @@ long grensBij(const std::vector<Grens> &grenzen, long t)
     return g;
 }
 
+// The helpers of the passes over every millimetre are kept inline even in
+// a build for size, the web page's, which would otherwise call them there.
+#define VERSLEPING_INLINE [[gnu::always_inline]] inline
+
 // Whether k sections under t keep within the limit g. Heights, limits and
 // their sums all lie well within an int, which the compiler handles many at
 // a time.
-inline bool binnen(long t, Aantal k, long g)
+VERSLEPING_INLINE bool binnen(long t, Aantal k, long g)
 {
     return std::int32_t(t) + 3 * std::int32_t(k) <= std::int32_t(g);
 }
+
+VERSLEPING_INLINE Aantal minst(Aantal a, Aantal b)
+{
+    return b < a ? b : a;
+}
+
+constexpr long stap0 = stap(0), stap1 = stap(1), stap2 = stap(2), stap3 = stap(3);
+static_assert(soorten == 4);
 
 // The fewest at t less a section, plus one.
 inline Aantal eenMeer(const Aantal *f, long t)
@@ -128,8 +140,15 @@ inline Aantal eenMeer(const Aantal *f, long t)
     Aantal m = geen;
     for (std::size_t s = 0; s < soorten; ++s)
         if (t >= stap(s))
-            m = std::min(m, f[t - stap(s)]);
-    return std::min(Aantal(m + 1), geen);
+            m = minst(m, f[t - stap(s)]);
+    return minst(Aantal(m + 1), geen);
+}
+
+// The same past the longest section, where every section fits under t.
+VERSLEPING_INLINE Aantal eenMeerHoog(const Aantal *f, long t)
+{
+    const Aantal m = minst(minst(f[t - stap0], f[t - stap1]), minst(f[t - stap2], f[t - stap3]));
+    return minst(Aantal(m + 1), geen);
 }
 
 // For the heights of each stretch between two limits' changes, from van to
@@ -176,15 +195,10 @@ void stapelOnder(Aantal *f, long van, long tot, long g)
     }
     van = std::max(van, langste);
     const long vrij = std::min(tot, zonderToets(tot, g));
-    for (long t = van; t <= vrij; ++t) {
-        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
-                                  std::min(f[t - stap(2)], f[t - stap(3)]));
-        f[t] = std::min(Aantal(m + 1), geen);
-    }
+    for (long t = van; t <= vrij; ++t)
+        f[t] = eenMeerHoog(f, t);
     for (long t = std::max(van, vrij + 1); t <= tot; ++t) {
-        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
-                                  std::min(f[t - stap(2)], f[t - stap(3)]));
-        const Aantal k = std::min(Aantal(m + 1), geen);
+        const Aantal k = eenMeerHoog(f, t);
         f[t] = binnen(t, k, g) ? k : geen;
     }
 }
@@ -195,21 +209,16 @@ void stapelOnder(Aantal *f, long van, long tot, long g)
 void stapelBoven(Aantal *f, const Aantal *onder, long van, long tot, long voet, long naad)
 {
     for (long t = van; t <= tot && t < langste; ++t) {
-        const Aantal k = std::min(binnen(t, onder[t], voet) ? onder[t] : geen, eenMeer(f, t));
+        const Aantal k = minst(binnen(t, onder[t], voet) ? onder[t] : geen, eenMeer(f, t));
         f[t] = binnen(t, k, naad) ? k : geen;
     }
     van = std::max(van, langste);
     const long vrij = std::min(tot, zonderToets(tot, std::min(voet, naad)));
-    for (long t = van; t <= vrij; ++t) {
-        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
-                                  std::min(f[t - stap(2)], f[t - stap(3)]));
-        f[t] = std::min(onder[t], std::min(Aantal(m + 1), geen));
-    }
+    for (long t = van; t <= vrij; ++t)
+        f[t] = minst(onder[t], eenMeerHoog(f, t));
     for (long t = std::max(van, vrij + 1); t <= tot; ++t) {
-        const Aantal m = std::min(std::min(f[t - stap(0)], f[t - stap(1)]),
-                                  std::min(f[t - stap(2)], f[t - stap(3)]));
         const Aantal staan = binnen(t, onder[t], voet) ? onder[t] : geen;
-        const Aantal k = std::min(staan, std::min(Aantal(m + 1), geen));
+        const Aantal k = minst(staan, eenMeerHoog(f, t));
         f[t] = binnen(t, k, naad) ? k : geen;
     }
 }

@@ -132,7 +132,8 @@ std::vector<Sectiekeuze> zoekSecties(const Sectietabel &tabel, double hoek, Boch
 std::vector<Sectiekeuze> zoekSecties(double hoek, Bochtmaat bocht, double gewenst,
                                      const Zoekgrenzen &grenzen)
 {
-    return zoekSecties(Sectietabel(), hoek, bocht, gewenst, grenzen);
+    static const Sectietabel tabel; // the same combinations every time
+    return zoekSecties(tabel, hoek, bocht, gewenst, grenzen);
 }
 
 Bereik verschuivingsbereik(double hoek, Bochtmaat bocht)
@@ -142,7 +143,7 @@ Bereik verschuivingsbereik(double hoek, Bochtmaat bocht)
     const double cosinus = std::cos(r);
     constexpr double oneindig = std::numeric_limits<double>::infinity();
     Bereik bereik{oneindig, -oneindig};
-    const Sectietabel tabel;
+    static const Sectietabel tabel;
     for (const Sectietabel::Regel &regel : tabel.regels()) {
         if (const auto v = verschuivingUitLengte(bocht, sinus, cosinus, regel.lengte)) {
             bereik.kleinste = std::min(bereik.kleinste, v->horizontaal);

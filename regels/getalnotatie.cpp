@@ -245,6 +245,16 @@ Kortst kortsteCijfers(double getal)
 {
     if (getal == 0)
         return {"0", 1};
+    // A whole number below 10^15 is its own digits: no fewer read back, as
+    // every whole number that far is a double of its own. Most numbers
+    // shown are heights in whole millimetres, a plan hundreds of them.
+    if (getal > 0 && getal < 1e15 && getal == std::floor(getal)) {
+        std::string cijfers = std::to_string(static_cast<long long>(getal));
+        const int decpt = int(cijfers.size());
+        while (cijfers.size() > 1 && cijfers.back() == '0')
+            cijfers.pop_back();
+        return {cijfers, decpt};
+    }
     const auto leestTerug = [getal](const std::string &cijfers, int macht) {
         return alsGetal(false, cijfers, macht - int(cijfers.size()) + 1) == getal;
     };

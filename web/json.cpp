@@ -7,27 +7,28 @@ namespace json {
 std::string tekst(const std::string &waarde)
 {
     std::string uit = "\"";
-    for (const char c : waarde) {
-        switch (c) {
-        case '"':
-            uit += "\\\"";
-            break;
-        case '\\':
-            uit += "\\\\";
-            break;
-        case '\n':
+    uit.reserve(waarde.size() + 2);
+    // Runs of characters that pass as they are go in whole: a plan's
+    // drawing is tens of thousands of them, at every key.
+    std::size_t vanaf = 0;
+    for (std::size_t i = 0; i < waarde.size(); ++i) {
+        const char c = waarde[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue; // UTF-8 passes as it is
+        uit.append(waarde, vanaf, i - vanaf);
+        vanaf = i + 1;
+        if (c == '"' || c == '\\') {
+            uit += '\\';
+            uit += c;
+        } else if (c == '\n') {
             uit += "\\n";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\u%04x", c);
-                uit += code;
-            } else {
-                uit += c; // UTF-8 passes as it is
-            }
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\u%04x", c);
+            uit += code;
         }
     }
+    uit.append(waarde, vanaf, std::string::npos);
     return uit + "\"";
 }
 
