@@ -55,6 +55,11 @@ TEST(Doorvoeren, AlsGetypt)
         {"nl_NL", "2400-2650; 2600-2700", 6000,
          "fout: Twee doorvoeren overlappen elkaar: 2400-2650 en 2600-2700."},
         {"nl_NL", "1-2;3-4;5-6;7-8;9-10;11-12;13-14", 6000, "fout: Typ hoogstens 6 doorvoeren."},
+        // Six is the most, and still allowed.
+        {"nl_NL", "1000-1100; 1500-1600; 2000-2100; 2500-2600; 3000-3100; 3500-3600", 6000,
+         "1000-1100;1500-1600;2000-2100;2500-2600;3000-3100;3500-3600;"},
+        // Passages that touch do not overlap: a floor on a beam, say.
+        {"nl_NL", "2400-2650; 2650-2700", 6000, "2400-2650;2650-2700;"},
         {"nl_NL", "1e300-2e300", std::nullopt, "1e+300-2e+300;"},
     };
     for (const Geval &g : gevallen) {

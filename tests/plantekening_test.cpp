@@ -96,3 +96,57 @@ TEST(Plantekening, EenDoorvoerBovenDeRunTekentNiets)
     EXPECT_EQ(svg.find("doorvoer 1"), std::string::npos);
     EXPECT_NE(svg.find("doorvoer 2300-"), std::string::npos);
 }
+
+// Every line, path and text of the drawing stands within the paper it is
+// given, the width as much as the height: a narrow page scales to its width.
+TEST(Plantekening, BinnenHetPapier)
+{
+    const std::string svg = tekening({45, 150, 400}, {false, "2400", false, "", ""});
+    const std::regex getal("(?:x|x1|x2)=\"(-?[0-9.]+)\"");
+    int gezien = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), getal);
+         it != std::sregex_iterator(); ++it, ++gezien) {
+        EXPECT_GE(std::stod((*it)[1]), 0) << (*it)[0];
+        EXPECT_LE(std::stod((*it)[1]), 80) << (*it)[0];
+    }
+    for (const auto &pad : paden(svg))
+        for (std::size_t i = 0; i < pad.size(); i += 2)
+            EXPECT_LE(pad[i], 80);
+    EXPECT_GT(gezien, 20);
+    // The same at a width narrower than the run's height would ask for.
+    const auto tabel =
+        regels::kiesSecties({45, 150, 400}, {false, "2400", false, "", ""}, getallen);
+    const auto plan = regels::planVoor({45, 150, 400}, tabel, 0);
+    const std::string smal = regels::planTekening(*plan, getallen, 40, 230);
+    for (auto it = std::sregex_iterator(smal.begin(), smal.end(), getal);
+         it != std::sregex_iterator(); ++it)
+        EXPECT_LE(std::stod((*it)[1]), 40) << (*it)[0];
+}
+
+// The offset's height is measured from its foot, where the sections under
+// it end: a floor at 700-900 puts it on 330, 330 and 500, at 1001 mm.
+TEST(Plantekening, DeHoogteVanDeVerslepingVanafHaarVoet)
+{
+    const std::string svg = tekening({45, 150, 400}, {false, "2400", false, "", "700-900"});
+    // Upright dimension lines: x, lower y, upper y.
+    struct Maat
+    {
+        double x, laag, hoog;
+    };
+    std::vector<Maat> maten;
+    const std::regex lijn("<line x1=\"([0-9.]+)\" y1=\"([0-9.]+)\" x2=\"([0-9.]+)\" "
+                          "y2=\"([0-9.]+)\" stroke=\"#000\" stroke-width=\"0.20\"");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), lijn); it != std::sregex_iterator();
+         ++it) {
+        const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]);
+        const double x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+        if (x1 == x2 && std::fabs(y1 - y2) > 5)
+            maten.push_back({x1, std::max(y1, y2), std::min(y1, y2)});
+    }
+    ASSERT_EQ(maten.size(), 2u); // beschikbaar at the left, hoogte at the right
+    const Maat &beschikbaar = maten[0].x < maten[1].x ? maten[0] : maten[1];
+    const Maat &hoogte = maten[0].x < maten[1].x ? maten[1] : maten[0];
+    const double schaal = (beschikbaar.laag - beschikbaar.hoog) / 2400;
+    EXPECT_NEAR((beschikbaar.laag - hoogte.laag) / schaal, 1001, 2);
+    EXPECT_NEAR((hoogte.laag - hoogte.hoog) / schaal, 659, 2);
+}

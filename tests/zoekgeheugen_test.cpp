@@ -36,7 +36,10 @@ TEST(Zoekgeheugen, EenTekstDieGeenRijIsGeeftNiets)
          {"", "30_1_0_10_0_45_150", "30_1_0_10_0_45_150_700_1", "30_1_0_11_0_45_150_700",
           "30_1_0_-1_0_45_150_700", "30_1_0_1.5_0_45_150_700", "30_1_0_1_0_45_150_700,5",
           "30_1_0_1_0_45_150_1,000", "30_1_0_1_0_45_150_700_", "30_1_0_1_0_45_150_inf",
-          "30 1 0 1 0 45 150 700", "30_1_0_1_0_45_150_ 700"})
+          "30 1 0 1 0 45 150 700", "30_1_0_1_0_45_150_ 700",
+          // every count is held to 0 to 10 whole, the 200s too
+          "30_1_0_1_11_45_150_700", "30_1_0_1_-1_45_150_700", "30_1_0_1_0.5_45_150_700",
+          "30_11_0_1_0_45_150_700", "30_1_11_1_0_45_150_700"})
         EXPECT_FALSE(regels::overgenomenUit(tekst)) << tekst;
 }
 
@@ -65,6 +68,10 @@ TEST(Zoekgeheugen, OpentOpDeRijZolangDieNogKlopt)
         {"onder andere hoek", vraag, {"45", "150", "1", "0", "10", "0"}},
         {"onder andere diameter", vraag, {"30", "175", "1", "0", "10", "0"}},
         {"onder ander aantal", vraag, {"30", "150", "1", "1", "10", "0"}},
+        // Each count is compared, each its own.
+        {"onder ander aantal 1000", vraag, {"30", "150", "2", "0", "10", "0"}},
+        {"onder ander aantal 330", vraag, {"30", "150", "1", "0", "9", "0"}},
+        {"onder ander aantal 200", vraag, {"30", "150", "1", "0", "10", "1"}},
         {"onder 200 leeg", vraag, {"30", "150", "1", "0", "10", ""}},
     };
     for (const Geval &geval : anders)

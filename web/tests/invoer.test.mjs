@@ -39,6 +39,14 @@ test('the choices of Zoek secties travel too, the height as the shift does', () 
   assert.deepEqual(uitLink(adres, nl.schrijf), { hoek: '45', hoogte: '2500,5', alle: 'ja' });
 });
 
+test('the leftover allowed travels in the neutral form too', () => {
+  const lees = (t) => (t === '12,5' ? 12.5 : null);
+  const adres = link({ hoek: '45', maxover: '12,5' }, lees, basis);
+  assert.equal(adres, 'https://example.nl/versleping/?hoek=45&maxover=12.5');
+  assert.deepEqual(uitLink(adres, nl.schrijf), { hoek: '45', maxover: '12,5' });
+  assert.equal(uitLink(adres, (g) => String(g)).maxover, '12.5');
+});
+
 test('a shift that does not read travels as typed', () => {
   const adres = link({ versleping: 'veel' }, nl.lees, basis);
   assert.deepEqual(uitLink(adres, nl.schrijf), { versleping: 'veel' });
