@@ -10,38 +10,17 @@ ratio. Not a test: it neither passes nor fails.
 
 Run: paginameting.py <site folder> [runs]
 """
-import functools
-import http.server
 import statistics
 import sys
 import tempfile
-import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+from serveren import serveer
+
 SITE = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else 11
-LEEG = b'<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>leeg</title></html>'
-
-
-class Bestanden(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.mjs': 'text/javascript', '.js': 'text/javascript',
-                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
-
-    def do_GET(self):
-        if self.path == '/leeg.html':
-            self.send_response(200)
-            self.send_header('Content-Type', 'text/html')
-            self.send_header('Content-Length', str(len(LEEG)))
-            self.end_headers()
-            self.wfile.write(LEEG)
-            return
-        super().do_GET()
-
-    def log_message(self, *args):
-        pass
 
 
 # Notes the moment the page says it can calculate, from outside the page.
@@ -71,10 +50,7 @@ kijk();
 
 
 def main():
-    handler = functools.partial(Bestanden, directory=SITE)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    adres = f'http://127.0.0.1:{server.server_address[1]}/'
+    server, adres = serveer(SITE)
 
     opties = webdriver.ChromeOptions()
     opties.binary_location = '/usr/bin/chromium'

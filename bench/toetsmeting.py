@@ -10,31 +10,22 @@ each (aim: at most 50 ms). Not a test: it neither passes nor fails.
 
 Run: toetsmeting.py <site folder> [runs]
 """
-import functools
-import http.server
+import os
 import statistics
 import sys
-import tempfile
-import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
+from serveren import serveer
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web', 'tests'))
+from chromium import browser, open_pagina  # noqa: E402
+
 SITE = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else 11
 VLOEREN = '20000-20300; 40000-40250; 75000-75500; 100000-100300; 120000-120250; 140000-140250'
-
-
-class Bestanden(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.mjs': 'text/javascript', '.js': 'text/javascript',
-                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
-
-    def log_message(self, *args):
-        pass
 
 
 # From each key down on the field to the frame after the page's own input
@@ -57,23 +48,10 @@ def wacht_op_tijden(driver, aantal):
 
 
 def main():
-    handler = functools.partial(Bestanden, directory=SITE)
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    adres = f'http://127.0.0.1:{server.server_address[1]}/'
-
-    opties = webdriver.ChromeOptions()
-    opties.binary_location = '/usr/bin/chromium'
-    for vlag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update',
-                 '--disable-sync', '--lang=nl-NL', '--window-size=1280,900',
-                 f'--user-data-dir={tempfile.mkdtemp(prefix="versleping-toets-")}'):
-        opties.add_argument(vlag)
-    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=opties)
+    server, adres = serveer(SITE)
+    driver = browser('nl-NL')
     try:
-        driver.get(adres)
-        WebDriverWait(driver, 30).until(
-            lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+        open_pagina(driver, adres)
         Select(driver.find_element(By.ID, 'cmbHoek')).select_by_visible_text('45')
         Select(driver.find_element(By.ID, 'cmbDiameter')).select_by_visible_text('150')
         driver.find_element(By.ID, 'txtHorVersleping').send_keys('400')
