@@ -221,7 +221,9 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, co
 // and the leftover ("" without a height), the line where the build-up's rules gave way,
 // the build-up piece by piece, the parts, the plan to copy and
 // the lines that tell whether it was copied; null when there is no such row.
-const char *vs_bestellen(int keuze)
+// The drawing and the dimensions only with tekening: they are for paper,
+// and tens of thousands of characters a long run, at every key.
+const char *vs_bestellen(int keuze, int tekening)
 {
     const auto plan = regels::planVoor(vraag, tabel, keuze);
     if (!plan)
@@ -232,14 +234,16 @@ const char *vs_bestellen(int keuze)
     return geef(json::object(
         {{"titel", json::tekst(regels::planTitel)},
          {"bestandsnaam", json::tekst(regels::planBestandsnaam(*plan))},
-         {"maten", json::lijst(regels::schetsmaten(*plan, *getallen))},
+         {"maten", tekening ? json::lijst(regels::schetsmaten(*plan, *getallen)) : "null"},
          {"recht", json::tekst(regels::rechtRegel(*plan))},
          {"over", json::tekst(regels::overRegel(*plan, *getallen))},
          {"opbouwMelding", json::tekst(regels::opbouwMelding(*plan, *getallen))},
          {"opbouw", json::lijst(opbouw)},
          {"opbouwKop", json::tekst(regels::opbouwKop)},
          {"lang", lang ? "true" : "false"},
-         {"tekening", json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225))},
+         {"tekening",
+          tekening ? json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225))
+                   : "null"},
          {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
          {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
          {"gekopieerd", json::tekst(regels::gekopieerd)},

@@ -11,7 +11,7 @@ export function maakRekenaar(module) {
   const overname = module.cwrap('vs_overname', 'string', ['number']);
   const kiesSecties = module.cwrap('vs_kies_secties', 'string',
     ['number', 'string', 'number', 'string', 'string', 'number']);
-  const bestellen = module.cwrap('vs_bestellen', 'string', ['number']);
+  const bestellen = module.cwrap('vs_bestellen', 'string', ['number', 'number']);
   const zoekSecties = metTekst('vs_zoek_secties', 9);
   return {
     // A fresh page, reading numbers in this format (see notatie.js).
@@ -33,7 +33,9 @@ export function maakRekenaar(module) {
     kiesSecties: (alleHoeken, hoogte, minstens, gekozen = -1, maxOver = '', doorvoeren = '') =>
       JSON.parse(kiesSecties(alleHoeken ? 1 : 0, hoogte, minstens ? 1 : 0, maxOver, doorvoeren,
         gekozen)),
-    bestellen: (keuze) => JSON.parse(bestellen(keuze)),
+    // The plan of a row; its drawing and dimensions, for paper, unless
+    // zonderTekening.
+    bestellen: (keuze, zonderTekening = false) => JSON.parse(bestellen(keuze, zonderTekening ? 0 : 1)),
     // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),
     // The row taken over as a text to keep and send ("" for none), and back.

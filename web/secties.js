@@ -93,7 +93,7 @@ export function kiesSectie(rekenaar, zoek) {
   let bestelling = null;
 
   const toonBestellen = () => {
-    bestelling = rijen.length ? rekenaar.bestellen(gekozen) : null;
+    bestelling = rijen.length ? rekenaar.bestellen(gekozen, true) : null;
     $('lblRecht').textContent = bestelling?.recht ?? '';
     $('lblOver').textContent = bestelling?.over ?? '';
     $('lblOpbouwMelding').textContent = bestelling?.opbouwMelding ?? '';
@@ -151,11 +151,13 @@ export function kiesSectie(rekenaar, zoek) {
   // Only the plan, on paper or through the browser's "Save as PDF", which
   // offers the page's title as the file's name: the plan's own.
   const drukPlan = () => {
-    const { titel, plan, maten, bestandsnaam, opbouwKop, lang } = bestelling;
+    // The drawing is made for paper only, when it goes there.
+    const opPapier = rekenaar.bestellen(gekozen);
+    const { titel, plan, maten, bestandsnaam, opbouwKop, lang } = opPapier;
     $('planTitel').textContent = titel;
     $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
     $('planRegels').replaceChildren(...planRegels(plan, opbouwKop, lang, $('planOpbouw')));
-    $('planTekening').replaceChildren(...tekening(bestelling.tekening));
+    $('planTekening').replaceChildren(...tekening(opPapier.tekening));
     $('planMeetwijze').textContent = zoek.meetwijze;
     $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
     const paginatitel = document.title;
