@@ -58,6 +58,13 @@ Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &door
                              const std::optional<double> &hoogte, const Opbouwkeuze &vorige,
                              const Getallen &getallen);
 
+// Said by a page opened from a link whose passages it left out: an older
+// link carries them as typed, and "2.400" is 2400 in Dutch but 2.4 in
+// English, so they could mean other heights here.
+inline const std::string doorvoerenUitLinkWeggelaten =
+    "De doorvoeren uit de link zijn weggelaten: hun getallen lezen niet in elke taal hetzelfde. "
+    "Typ ze opnieuw bij Zoek secties.";
+
 // The passages as the user would type them: "2400-2650; 5100-5400".
 std::string doorvoerTekst(const std::vector<versleping::Doorvoer> &doorvoeren,
                           const Getallen &getallen);

@@ -3,6 +3,7 @@
 // give the rules' outcome back as JSON. The working values live here, one
 // set for the page, as the window keeps one set for itself.
 #include "bestellen.h"
+#include "doorvoeren.h"
 #include "json.h"
 #include "keuzelijsten.h"
 #include "opbouwregels.h"
@@ -116,10 +117,13 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
     geheugen = {};
 }
 
-// The line the page shows beside results that no longer match their inputs.
+// The lines the page shows of itself: beside results that no longer match
+// their inputs, and for passages it left out of a link.
 const char *vs_teksten()
 {
-    return geef(json::object({{"nietBijgewerkt", json::tekst(regels::nietBijgewerkt)}}));
+    return geef(
+        json::object({{"nietBijgewerkt", json::tekst(regels::nietBijgewerkt)},
+                      {"doorvoerenWeggelaten", json::tekst(regels::doorvoerenUitLinkWeggelaten)}}));
 }
 
 // What the lists offer: {"hoeken": [...], "aantallen": [...]}.

@@ -24,6 +24,34 @@ const GETALLEN = ['versleping', 'hoogte', 'maxover'];
 
 const NEUTRAAL = /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i;
 
+// The passages are pairs of numbers, "van-tot; ...": in a link each number
+// in the neutral form, "2400.5-2650;5100-5400", marked so by notatie.
+const NOTATIE = 'notatie';
+const PAAR = /^(.+?)\s*[-\u2013]\s*(.+)$/;
+
+// The passages as the neutral form writes them, or null where a height does
+// not read (lees gives a number or null).
+function neutraal(doorvoeren, lees) {
+  const uit = [];
+  for (const paar of doorvoeren.split(';').map((d) => d.trim()).filter((d) => d !== '')) {
+    const delen = PAAR.exec(paar);
+    const van = delen && lees(delen[1]);
+    const tot = delen && lees(delen[2]);
+    if (van === null || tot === null)
+      return null;
+    uit.push(`${van}-${tot}`);
+  }
+  return uit.length > 0 ? uit.join(';') : null;
+}
+
+// Neutral passages in the receiver's format, or null where they are not.
+function alsGetypt(doorvoeren, schrijf) {
+  const paren = doorvoeren.split(';').map((paar) => paar.split('-'));
+  if (!paren.every((paar) => paar.length === 2 && paar.every((g) => NEUTRAAL.test(g))))
+    return null;
+  return paren.map(([van, tot]) => `${schrijf(Number(van))}-${schrijf(Number(tot))}`).join('; ');
+}
+
 // Only texts, only known fields, and nothing longer than anyone types.
 function schoon(invoer) {
   const uit = {};
@@ -60,6 +88,12 @@ export function link(invoer, lees, basis = location.href) {
   for (const [naam, tekst] of Object.entries(schoon(invoer))) {
     if (tekst === '')
       continue;
+    const doorvoeren = naam === 'doorvoeren' ? neutraal(tekst, lees) : null;
+    if (doorvoeren !== null) {
+      adres.searchParams.set(naam, doorvoeren);
+      adres.searchParams.set(NOTATIE, 'neutraal');
+      continue;
+    }
     const getal = GETALLEN.includes(naam) ? lees(tekst) : null;
     adres.searchParams.set(naam, getal === null ? tekst : String(getal));
   }
@@ -82,5 +116,29 @@ export function uitLink(adres, schrijf) {
     if (NEUTRAAL.test(invoer[naam] ?? '') && Number.isFinite(getal))
       invoer[naam] = schrijf(getal);
   }
+  if (invoer.doorvoeren !== undefined) {
+    if (!doorvoerenLeesbaar(velden))
+      delete invoer.doorvoeren;
+    else if (velden.get(NOTATIE) === 'neutraal')
+      invoer.doorvoeren = alsGetypt(invoer.doorvoeren, schrijf);
+  }
   return schoon(invoer);
+}
+
+// Whether the passages of a link read the same in every format: written
+// in the neutral form, or as typed without a decimal or group sign. Passages
+// of an older link, as typed in the sender's format, with either sign may
+// mean other heights here ("2.400" is 2400 in Dutch, 2.4 in English), so
+// they are left out and the page says so.
+function doorvoerenLeesbaar(velden) {
+  const doorvoeren = velden.get('doorvoeren') ?? '';
+  if (velden.get(NOTATIE) === 'neutraal')
+    return alsGetypt(doorvoeren, String) !== null;
+  return !/[.,]/.test(doorvoeren);
+}
+
+// Whether a link's passages were left out, as doorvoerenLeesbaar says.
+export function doorvoerenWeggelaten(adres) {
+  const velden = new URL(adres).searchParams;
+  return velden.has('doorvoeren') && !doorvoerenLeesbaar(velden);
 }

@@ -3,7 +3,7 @@
 import { maakRekenaar } from './rekenaar.js';
 import { notatieVan } from './taalnotatie.js';
 import { kiesSectie } from './secties.js';
-import { VELDEN, bewaar, bewaard, link, uitLink } from './invoer.js';
+import { VELDEN, bewaar, bewaard, doorvoerenWeggelaten, link, uitLink } from './invoer.js';
 
 const $ = (id) => document.getElementById(id);
 let rekenaar;
@@ -283,6 +283,8 @@ async function start() {
     herstel(terug);
   // A link is used once: from here on the inputs are kept as any others.
   if (uitEenLink) {
+    if (doorvoerenWeggelaten(location.href))
+      $('lblGedeeld').textContent = teksten.doorvoerenWeggelaten;
     bewaar(invoer());
     history.replaceState(null, '', location.pathname);
   }

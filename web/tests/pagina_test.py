@@ -1207,6 +1207,34 @@ class Delen(Pagina):
             engels.quit()
         self.assertEqual(keuzes, ['2500.5', True, False])
 
+    def test_deDoorvoerenKomenInElkeTaalOpDezelfdeHoogte(self):
+        self.zoek('1000')
+        self.typ('txtBeschikbareHoogte', '6000')
+        self.typ('txtDoorvoeren', '2.400,5-2.650; 5.100-5.400')
+        self.druk('cmdAnnuleren')
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        adres = klembord(self.driver)
+        self.assertIn('doorvoeren=2400.5-2650%3B5100-5400', adres)
+        engels = browser('en-US')
+        try:
+            engels.get(adres)
+            WebDriverWait(engels, 20).until(
+                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+            engels.find_element(By.ID, 'cmdZoekSecties').click()
+            doorvoeren = engels.find_element(By.ID, 'txtDoorvoeren').get_attribute('value')
+        finally:
+            engels.quit()
+        self.assertEqual(doorvoeren, '2400.5-2650; 5100-5400')
+
+    def test_oudeDoorvoerenDieAndersLezenVallenWegMetEenRegel(self):
+        self.open('?hoek=45&diameter=200&versleping=1000&hoogte=6000&doorvoeren=2.400-2.650')
+        self.assertEqual(self.el('lblGedeeld').text,
+                         'De doorvoeren uit de link zijn weggelaten: hun getallen lezen niet in '
+                         'elke taal hetzelfde. Typ ze opnieuw bij Zoek secties.')
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.waarden('txtBeschikbareHoogte', 'txtDoorvoeren'), ['6000', ''])
+
     def test_eenBeschadigdeLinkLeestPerVeld(self):
         self.open('?hoek=99&diameter=%3Cimg%20src%3Dx%3E&versleping=%3Cb%3Eabc%3C%2Fb%3E'
                   '&hoek2=30&diameter2=150&n1000=11&n500=2')
