@@ -1157,6 +1157,18 @@ class Delen(Pagina):
         super().setUp()
         sta_klembord_toe(self.driver, self.server.adres)
 
+    @staticmethod
+    def inHetEngels(adres, doe):
+        """What doe finds on the page opened from adres in an English browser."""
+        engels = browser('en-US')
+        try:
+            engels.get(adres)
+            WebDriverWait(engels, 20).until(
+                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+            return doe(engels)
+        finally:
+            engels.quit()
+
     def test_eenLinkOpentDezelfdeBerekening(self):
         self.boven('45', '200', '1500,5')
         self.kies('cmbHoek2', '15')
@@ -1170,16 +1182,9 @@ class Delen(Pagina):
         self.assertIn('versleping=1500.5', adres)
         # Opened elsewhere, in English: the same calculation, in its own format.
         self.driver.execute_script('localStorage.clear()')
-        engels = browser('en-US')
-        try:
-            engels.get(adres)
-            WebDriverWait(engels, 20).until(
-                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
-            waarden = engels.execute_script(
-                'return ["txtHorVersleping", "txtLengte", "txtHoogte", "cmbHoek2", "cmb330",'
-                ' "txtVerHor", "txtVerVerticaal"].map(id => document.getElementById(id).value)')
-        finally:
-            engels.quit()
+        waarden = self.inHetEngels(adres, lambda engels: engels.execute_script(
+            'return ["txtHorVersleping", "txtLengte", "txtHoogte", "cmbHoek2", "cmb330",'
+            ' "txtVerHor", "txtVerVerticaal"].map(id => document.getElementById(id).value)'))
         self.assertEqual(waarden, ['1500.5', '1880', '1793', '15', '1', '121', '695'])
 
     def test_deLinkDraagtOokDeKeuzesVanZoekSecties(self):
@@ -1193,18 +1198,14 @@ class Delen(Pagina):
         self.assertIn('hoogte=2500.5', adres)
         self.assertIn('alle=ja', adres)
         self.assertNotIn('minstens', adres)
-        engels = browser('en-US')
-        try:
-            engels.get(adres)
-            WebDriverWait(engels, 20).until(
-                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+        def keuzesIn(engels):
             engels.find_element(By.ID, 'cmdZoekSecties').click()
-            keuzes = engels.execute_script(
+            return engels.execute_script(
                 'return ["txtBeschikbareHoogte", "chkAlleHoeken", "chkMinstens"].map(id => {'
                 '  const e = document.getElementById(id);'
                 '  return e.type === "checkbox" ? e.checked : e.value; })')
-        finally:
-            engels.quit()
+
+        keuzes = self.inHetEngels(adres, keuzesIn)
         self.assertEqual(keuzes, ['2500.5', True, False])
 
     def test_deDoorvoerenKomenInElkeTaalOpDezelfdeHoogte(self):
@@ -1216,15 +1217,11 @@ class Delen(Pagina):
         WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
         adres = klembord(self.driver)
         self.assertIn('doorvoeren=2400.5-2650%3B5100-5400', adres)
-        engels = browser('en-US')
-        try:
-            engels.get(adres)
-            WebDriverWait(engels, 20).until(
-                lambda d: d.execute_script('return document.body.dataset.klaar') == 'ja')
+        def doorvoerenIn(engels):
             engels.find_element(By.ID, 'cmdZoekSecties').click()
-            doorvoeren = engels.find_element(By.ID, 'txtDoorvoeren').get_attribute('value')
-        finally:
-            engels.quit()
+            return engels.find_element(By.ID, 'txtDoorvoeren').get_attribute('value')
+
+        doorvoeren = self.inHetEngels(adres, doorvoerenIn)
         self.assertEqual(doorvoeren, '2400.5-2650; 5100-5400')
 
     def test_oudeDoorvoerenDieAndersLezenVallenWegMetEenRegel(self):
