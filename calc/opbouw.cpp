@@ -326,7 +326,7 @@ class Zoeker
     {
         for (long t = 0; t <= m_top; ++t) {
             const Aantal k = m_onderVoor.tot(t)[std::size_t(t)];
-            if (k != geen && m_rest - double(t) >= speling * k + m_v.rek && voet(t) != geen)
+            if (k != geen && past(t, k) && voet(t) != geen)
                 return true;
         }
         return false;
@@ -352,15 +352,17 @@ class Zoeker
         Aantal n;
     };
 
-    // The highest end of k sections whose leftover holds their speling and
-    // the offset's.
+    // Whether an end at t with k sections leaves room for their speling and
+    // the offset's: the run fits at both depths.
+    bool past(long t, long k) const { return m_rest - double(t) >= speling * k + m_v.rek; }
+
+    // The highest end of k sections that fits.
     long hoogstePast(long k) const
     {
-        const auto past = [&](long t) { return m_rest - double(t) >= speling * k + m_v.rek; };
         long t = long(std::floor(std::clamp(m_rest - speling * k - m_v.rek, -1.0, double(ruim))));
-        while (past(t + 1))
+        while (past(t + 1, k))
             ++t;
-        while (t >= 0 && !past(t))
+        while (t >= 0 && !past(t, k))
             --t;
         return t;
     }
@@ -409,11 +411,8 @@ std::optional<Zoeker::Eind> Zoeker::binnenEind() const
     std::optional<Eind> beste;
     long t = m_top;
     for (; t >= 0 && binnenMax(t); --t) {
-        Aantal n = voet(t);
-        for (std::size_t s = 0; s < soorten; ++s)
-            if (t >= stap(s))
-                n = std::min(n, Aantal(m_boven[std::size_t(t - stap(s))] + 1));
-        if (n < geen && m_rest - double(t) >= speling * n + m_v.rek && (!beste || n < beste->n))
+        const Aantal n = minst(voet(t), eenMeer(m_boven.data(), t));
+        if (n != geen && past(t, n) && (!beste || n < beste->n))
             beste = Eind{t, n};
     }
     return beste;
@@ -424,7 +423,7 @@ std::optional<Zoeker::Eind> Zoeker::dichtstEind() const
 {
     for (long t = m_top; t >= 0; --t) {
         const Aantal n = m_boven[std::size_t(t)];
-        if (n != geen && m_rest - double(t) >= speling * n + m_v.rek)
+        if (n != geen && past(t, n))
             return Eind{t, n};
     }
     return std::nullopt;
