@@ -117,28 +117,29 @@ export function uitLink(adres, schrijf) {
       invoer[naam] = schrijf(getal);
   }
   if (invoer.doorvoeren !== undefined) {
-    if (!doorvoerenLeesbaar(velden))
+    const doorvoeren = doorvoerenUit(velden, schrijf);
+    if (doorvoeren === null)
       delete invoer.doorvoeren;
-    else if (velden.get(NOTATIE) === 'neutraal')
-      invoer.doorvoeren = alsGetypt(invoer.doorvoeren, schrijf);
+    else
+      invoer.doorvoeren = doorvoeren;
   }
   return schoon(invoer);
 }
 
-// Whether the passages of a link read the same in every format: written
-// in the neutral form, or as typed without a decimal or group sign. Passages
-// of an older link, as typed in the sender's format, with either sign may
-// mean other heights here ("2.400" is 2400 in Dutch, 2.4 in English), so
-// they are left out and the page says so.
-function doorvoerenLeesbaar(velden) {
+// A link's passages in the receiver's format (schrijf), or null where they
+// may not read the same here: written in the neutral form, they do; as
+// typed by an older link, only without a decimal or group sign, since
+// "2.400" is 2400 in Dutch and 2.4 in English. Those are left out and the
+// page says so.
+function doorvoerenUit(velden, schrijf) {
   const doorvoeren = velden.get('doorvoeren') ?? '';
   if (velden.get(NOTATIE) === 'neutraal')
-    return alsGetypt(doorvoeren, String) !== null;
-  return !/[.,]/.test(doorvoeren);
+    return alsGetypt(doorvoeren, schrijf);
+  return /[.,]/.test(doorvoeren) ? null : doorvoeren;
 }
 
-// Whether a link's passages were left out, as doorvoerenLeesbaar says.
+// Whether a link's passages were left out, as doorvoerenUit says.
 export function doorvoerenWeggelaten(adres) {
   const velden = new URL(adres).searchParams;
-  return velden.has('doorvoeren') && !doorvoerenLeesbaar(velden);
+  return velden.has('doorvoeren') && doorvoerenUit(velden, String) === null;
 }
