@@ -1,16 +1,15 @@
 #include "plantekening.h"
 
 #include "bochtmaten.h"
+#include "etiketten.h"
 #include "getallen.h"
 #include "naden.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <optional>
 #include <vector>
 
-using versleping::Punt;
+using versleping::Opbouw;
 using versleping::Stuk;
 
 namespace regels {
@@ -25,29 +24,7 @@ constexpr double rechts = 22;
 constexpr double boven = 8;
 constexpr double onder = 12;
 constexpr double letter = 2.6; // the height of the figures
-
-std::string mm(double waarde)
-{
-    char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
-    return tekst;
-}
-
-std::string xml(const std::string &tekst)
-{
-    std::string uit;
-    for (const char c : tekst) {
-        if (c == '&')
-            uit += "&amp;";
-        else if (c == '<')
-            uit += "&lt;";
-        else if (c == '>')
-            uit += "&gt;";
-        else
-            uit += c;
-    }
-    return uit;
-}
+const std::string rood = "#b00000";
 
 // Paper coordinates for the run's millimetres, the lower run on the left.
 struct Schaal
@@ -58,108 +35,107 @@ struct Schaal
     Punt op(Punt p) const { return {x0 + p.x * s, y0 - p.y * s}; }
 };
 
-class Svg
+Tekst tekst(Punt p, const std::string &inhoud, Tekst::Anker anker, bool staand = false)
 {
-  public:
-    void lijn(Punt a, Punt b, double dikte, const char *kleur = "#000", const char *extra = "")
-    {
-        m_tekst += "<line x1=\"" + mm(a.x) + "\" y1=\"" + mm(a.y) + "\" x2=\"" + mm(b.x) +
-                   "\" y2=\"" + mm(b.y) + "\" stroke=\"" + kleur + "\" stroke-width=\"" +
-                   mm(dikte) + "\"" + extra + "/>\n";
-    }
-    void pad(const std::vector<Punt> &punten, double dikte, const char *kleur)
-    {
-        std::string d;
-        for (const Punt &p : punten)
-            d += (d.empty() ? "M" : " L") + mm(p.x) + " " + mm(p.y);
-        m_tekst += "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + kleur + "\" stroke-width=\"" +
-                   mm(dikte) + "\" stroke-linejoin=\"round\"/>\n";
-    }
-    void tekst(Punt p, const std::string &inhoud, const char *anker, double draai = 0)
-    {
-        m_tekst +=
-            "<text x=\"" + mm(p.x) + "\" y=\"" + mm(p.y) + "\" font-size=\"" + mm(letter) +
-            "\" font-family=\"sans-serif\" text-anchor=\"" + anker + "\"" +
-            (draai != 0 ? " transform=\"rotate(" + mm(draai) + " " + mm(p.x) + " " + mm(p.y) + ")\""
-                        : std::string()) +
-            ">" + xml(inhoud) + "</text>\n";
-    }
-    std::string klaar(double breedte, double hoogte) const
-    {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
-               "width=\"" +
-               mm(breedte) + "mm\" height=\"" + mm(hoogte) + "mm\" viewBox=\"0 0 " + mm(breedte) +
-               " " + mm(hoogte) + "\">\n" + m_tekst + "</svg>\n";
-    }
+    Tekst t;
+    t.inhoud = inhoud;
+    t.plaats = p;
+    t.anker = anker;
+    t.staand = staand;
+    t.grootte = letter;
+    return t;
+}
 
-  private:
-    std::string m_tekst;
+// What is drawn, and how it is read.
+struct Run
+{
+    const Plan &plan;
+    const Getallen &getallen;
+    Opbouw opbouw;             // the build-up drawn: the offset alone where there is none
+    std::vector<Stuk> stukken; // its pieces
+    double top;                // the height drawn, from the floor
+    std::optional<std::size_t> blokkeert;
 };
 
-// A dimension line between two points on paper with its text along it.
-void maat(Svg &svg, Punt a, Punt b, const std::string &tekst)
+// A dimension line between two points on paper, and where its text may
+// go: along it on either side, else beside its end; set by the caller.
+std::vector<Etiket> maat(Tekening &t, Punt a, Punt b, const std::string &inhoud)
 {
-    svg.lijn(a, b, 0.2);
+    t.lijnen.push_back({a, b, 0.2});
     const bool staand = std::fabs(a.x - b.x) < 1e-9;
     const Punt dwars = staand ? Punt{1.2, 0} : Punt{0, 1.2};
     for (const Punt &p : {a, b})
-        svg.lijn({p.x - dwars.x, p.y - dwars.y}, {p.x + dwars.x, p.y + dwars.y}, 0.2);
+        t.lijnen.push_back({{p.x - dwars.x, p.y - dwars.y}, {p.x + dwars.x, p.y + dwars.y}, 0.2});
     const Punt midden{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    // Written along the line where it has room, else beside its end.
-    const bool past = std::hypot(a.x - b.x, a.y - b.y) > tekst.size() * letter * 0.55;
-    if (!past)
-        svg.tekst({std::max(a.x, b.x) + 1.5, std::max(a.y, b.y) + letter}, tekst, "start");
-    else if (staand)
-        svg.tekst({midden.x - 1, midden.y}, tekst, "middle", -90);
-    else
-        svg.tekst({midden.x, midden.y - 1}, tekst, "middle");
+    const Etiket eind{
+        tekst({std::max(a.x, b.x) + 1.5, std::max(a.y, b.y) + letter}, inhoud, Tekst::Begin), 1};
+    std::vector<Etiket> plaatsen;
+    if (staand)
+        plaatsen = {{tekst({midden.x - 1, midden.y}, inhoud, Tekst::Midden, true)},
+                    {tekst({midden.x + 1 + letter * 0.76, midden.y}, inhoud, Tekst::Midden, true)}};
+    else // moved along it, off the pipe that may stand under it
+        plaatsen = {
+            {tekst({midden.x, midden.y - 1}, inhoud, Tekst::Midden), 1, 40},
+            {tekst({midden.x, midden.y + 1 + letter * 0.76}, inhoud, Tekst::Midden), 1, 40}};
+    const bool past = std::hypot(a.x - b.x, a.y - b.y) > tekstbreedte(inhoud, letter) + 1;
+    plaatsen.insert(past ? plaatsen.end() : plaatsen.begin(), eind);
+    return plaatsen;
 }
 
-// A passage across the whole width, hatched, its heights written by it.
-void doorvoer(Svg &svg, const Schaal &schaal, const versleping::Doorvoer &d, double top,
-              double breedte, const Getallen &getallen)
+// A passage across the whole width, hatched; its label goes beside the
+// pipe, once the pipe is drawn.
+void doorvoer(Tekening &t, const Schaal &schaal, const versleping::Doorvoer &d, double top,
+              const std::string &kleur)
 {
-    // Only what lies within the run is drawn.
-    if (!(d.van < top && d.tot > 0))
-        return;
     const double laag = schaal.op({0, std::max(d.van, 0.0)}).y;
     const double hoog = schaal.op({0, std::min(d.tot, top)}).y;
     const double van = links - 6;
-    const double tot = breedte - 2;
-    svg.lijn({van, laag}, {tot, laag}, 0.3);
-    svg.lijn({van, hoog}, {tot, hoog}, 0.3);
+    const double tot = t.breedte - 2;
+    const double dik = kleur == "#000" ? 0.3 : 0.6;
+    t.onder.push_back({{van, laag}, {tot, laag}, dik, kleur});
+    t.onder.push_back({{van, hoog}, {tot, hoog}, dik, kleur});
     // Lines at 45 degrees, each cut to the band.
     for (double x = van - (laag - hoog); x < tot; x += 2) {
         const Punt a{std::max(x, van), laag - (std::max(x, van) - x)};
         const double eindX = std::min(x + (laag - hoog), tot);
         const Punt b{eindX, laag - (eindX - x)};
         if (b.x > a.x)
-            svg.lijn(a, b, 0.15, "#555");
+            t.onder.push_back({a, b, 0.15, kleur == "#000" ? "#555" : kleur});
     }
-    svg.tekst({van, hoog - 0.8},
-              "doorvoer " + getallen.schrijf(d.van) + "-" + getallen.schrijf(d.tot) + " mm",
-              "start");
 }
 
-// The joints' heights beside the pipe, each where it does not run into the
-// one written before it on that side.
-class Naadteksten
+// Only what lies within the run is drawn.
+bool binnen(const versleping::Doorvoer &d, double top)
 {
-  public:
-    void schrijf(Svg &svg, Punt naad, double half, bool rechtsErvan, const std::string &tekst)
-    {
-        std::optional<double> &vorige = rechtsErvan ? m_rechts : m_links;
-        if (vorige && std::fabs(*vorige - naad.y) < letter * 1.1)
-            return;
-        vorige = naad.y;
-        svg.tekst({naad.x + (rechtsErvan ? half + 1.5 : -half - 1.5), naad.y + letter * 0.35},
-                  tekst, rechtsErvan ? "start" : "end");
-    }
+    return d.van < top && d.tot > 0;
+}
 
-  private:
-    std::optional<double> m_links;
-    std::optional<double> m_rechts;
-};
+std::string doorvoerNaam(const versleping::Doorvoer &d, const Getallen &getallen)
+{
+    return getallen.schrijf(d.van) + "-" + getallen.schrijf(d.tot) + " mm";
+}
+
+// Its label above the band, else in it or under it, beside the pipe; the
+// figures alone where the words do not fit.
+void doorvoerLabel(Etiketten &etiketten, const Schaal &schaal, const versleping::Doorvoer &d,
+                   double top, bool blokkeert, const Getallen &getallen)
+{
+    const double laag = schaal.op({0, std::max(d.van, 0.0)}).y;
+    const double hoog = schaal.op({0, std::min(d.tot, top)}).y;
+    const std::string getal = doorvoerNaam(d, getallen);
+    std::vector<Etiket> plaatsen;
+    for (const std::string &inhoud : {(blokkeert ? "blokkeert: " : "doorvoer ") + getal,
+                                      blokkeert ? getal + " blokkeert" : getal, getal})
+        for (const double y : {hoog - 0.8, (laag + hoog) / 2 + letter * 0.38, laag + letter})
+            for (const bool vanLinks : {true, false}) {
+                Tekst t =
+                    tekst({vanLinks ? links - 11 : schaal.op({0, 0}).x, y}, inhoud, Tekst::Begin);
+                if (blokkeert)
+                    t.kleur = rood;
+                plaatsen.push_back({t, 1});
+            }
+    etiketten.zet(plaatsen);
+}
 
 const char *kleurVan(const Stuk &stuk, std::size_t i)
 {
@@ -168,68 +144,156 @@ const char *kleurVan(const Stuk &stuk, std::size_t i)
     return i % 2 ? "#c4c4c4" : "#e2e2e2";
 }
 
-} // namespace
-
-std::string planTekening(const Plan &plan, const Getallen &getallen, double breedte, double hoogte)
+// Every piece and its joint across the pipe; the heights are written
+// after, once every piece stands.
+std::vector<Etiket> buis(Tekening &t, const Schaal &schaal, const Run &run, double dikte)
 {
-    const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, plan.keuze.hoek);
-    if (!bocht || (plan.opbouw && !plan.opbouw->gevonden()))
-        return {};
-    const versleping::Opbouw opbouw = plan.opbouw.value_or(versleping::Opbouw{});
-    const auto stukken = versleping::stukken(opbouw, plan.keuze, *bocht);
-    const double top = plan.hoogte ? *plan.hoogte : stukken.back().naad;
-    const double shift = plan.keuze.verschuiving.horizontaal;
-    const double d = plan.vraag.diameter;
-    const double s =
-        std::min((hoogte - boven - onder) / top, (breedte - links - rechts) / (shift + d));
-    if (!(s > 0) || !std::isfinite(s))
-        return {};
-    // The top of the run at the top of the drawing, level with the text
-    // beside it; what the width leaves over stays empty below.
-    const Schaal schaal{s, links + d / 2 * s, boven + top * s};
-    const double dikte = std::max(d * s, 0.8);
-    Svg svg;
-
-    svg.lijn(schaal.op({-d, 0}), schaal.op({shift + d, 0}), 0.5);
-    for (const versleping::Doorvoer &dv : plan.opbouwkeuze.doorvoeren)
-        if (plan.hoogte)
-            doorvoer(svg, schaal, dv, top, breedte, getallen);
-    Naadteksten naden;
-    for (std::size_t i = 0; i < stukken.size(); ++i) {
-        const Stuk &stuk = stukken[i];
-        std::vector<Punt> lijn;
+    std::vector<Etiket> naden;
+    for (std::size_t i = 0; i < run.stukken.size(); ++i) {
+        const Stuk &stuk = run.stukken[i];
+        Pad pad{{}, dikte, kleurVan(stuk, i)};
         for (const Punt &p : stuk.lijn)
-            lijn.push_back(schaal.op(p));
-        svg.pad(lijn, dikte, kleurVan(stuk, i));
-        // A joint across the pipe at its top, its height beside it.
-        const Punt eind = lijn.back();
-        const Punt voor = lijn[lijn.size() - 2];
+            pad.punten.push_back(schaal.op(p));
+        t.paden.push_back(pad);
+        const Punt eind = pad.punten.back();
+        const Punt voor = pad.punten[pad.punten.size() - 2];
         const double lengte = std::hypot(eind.x - voor.x, eind.y - voor.y);
         const Punt dwars{(voor.y - eind.y) / lengte * (dikte / 2 + 0.8),
                          (eind.x - voor.x) / lengte * (dikte / 2 + 0.8)};
-        svg.lijn({eind.x - dwars.x, eind.y - dwars.y}, {eind.x + dwars.x, eind.y + dwars.y}, 0.35);
+        t.lijnen.push_back(
+            {{eind.x - dwars.x, eind.y - dwars.y}, {eind.x + dwars.x, eind.y + dwars.y}, 0.35});
         const bool rechtsErvan = stuk.lijn.back().x > 0 && stuk.lijn.front().x > 0;
-        naden.schrijf(svg, eind, dikte / 2, rechtsErvan, getallen.schrijf(stuk.naad));
+        const double naast = dikte / 2 + 1.5;
+        naden.push_back(
+            {tekst({eind.x + (rechtsErvan ? naast : -naast), eind.y + letter * 0.35},
+                   run.getallen.schrijf(stuk.naad), rechtsErvan ? Tekst::Begin : Tekst::Eind),
+             rechtsErvan ? 1 : -1, dikte + 4});
     }
+    return naden;
+}
 
-    const double voet = opbouw.voet();
-    const double verticaal = plan.keuze.verschuiving.verticaal;
-    const double rand = schaal.op({shift, 0}).x + dikte / 2 + 12;
-    maat(svg, {rand, schaal.op({0, voet}).y}, {rand, schaal.op({0, voet + verticaal}).y},
-         "hoogte " + versleping::tekst(verticaal) + " mm");
-    const double onderVoet = schaal.op({0, voet}).y + 4;
-    maat(svg, {schaal.op({0, 0}).x, onderVoet}, {schaal.op({shift, 0}).x, onderVoet},
-         "versleping " + versleping::tekst(shift) + " mm");
-    if (plan.hoogte) {
-        maat(svg, {4, schaal.op({0, 0}).y}, {4, schaal.op({0, top}).y},
-             "beschikbaar " + getallen.schrijf(top) + " mm");
-        const Punt vast = schaal.op({shift, top});
-        svg.lijn({vast.x - dikte * 2, vast.y}, {vast.x + dikte * 2, vast.y}, 0.5);
-        if (opbouw.over > 0)
-            svg.tekst({vast.x - dikte / 2 - 1.5, vast.y - 0.8},
-                      getallen.schrijf(opbouw.over) + " mm over", "end");
+std::optional<Run> runVan(const Plan &plan, const Getallen &getallen)
+{
+    const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, plan.keuze.hoek);
+    if (!bocht)
+        return std::nullopt;
+    const bool geen = plan.opbouw && !plan.opbouw->gevonden();
+    // Without a build-up, the offset on the floor: where it stands, the
+    // passage that blocks shows why.
+    Opbouw opbouw = geen ? Opbouw{} : plan.opbouw.value_or(Opbouw{});
+    Run run{plan, getallen, opbouw, versleping::stukken(opbouw, plan.keuze, *bocht), 0, {}};
+    run.top = std::max(plan.hoogte.value_or(0), run.stukken.back().naad);
+    if (geen)
+        run.blokkeert = plan.opbouw->geblokt;
+    return run;
+}
+
+std::string naamVan(const Run &run)
+{
+    const Plan &plan = run.plan;
+    const std::string hoek = versleping::tekst(plan.keuze.hoek) + "\u00b0";
+    std::string naam = "Opbouw getekend: versleping " +
+                       versleping::tekst(plan.keuze.verschuiving.horizontaal) + " mm onder " + hoek;
+    if (!plan.hoogte)
+        return naam + ", zonder beschikbare hoogte.";
+    if (plan.opbouw && !plan.opbouw->gevonden()) {
+        naam += " op de vloer, zonder opbouw";
+        if (run.blokkeert && *run.blokkeert < plan.opbouwkeuze.doorvoeren.size())
+            naam += "; de doorvoer " +
+                    doorvoerNaam(plan.opbouwkeuze.doorvoeren[*run.blokkeert], run.getallen) +
+                    " blokkeert";
+        return naam + ".";
     }
-    return svg.klaar(breedte, hoogte);
+    naam += ", " + versleping::tekst(run.opbouw.secties()) +
+            (run.opbouw.secties() == 1 ? " rechte sectie" : " rechte secties") + ", " +
+            run.getallen.schrijf(run.opbouw.over) + " mm over in " +
+            run.getallen.schrijf(*plan.hoogte) + " mm";
+    for (const versleping::Doorvoer &d : plan.opbouwkeuze.doorvoeren)
+        if (binnen(d, run.top))
+            naam += "; doorvoer " + doorvoerNaam(d, run.getallen) + " vrij";
+    return naam + ".";
+}
+
+// The dimensions first, then what is left over, the passages, and last the
+// joints, the lesser ones left out where they would run into another.
+void schrijf(Tekening &t, const Schaal &schaal, const Run &run, double dikte,
+             const std::vector<Etiket> &naden)
+{
+    const Plan &plan = run.plan;
+    const double shift = plan.keuze.verschuiving.horizontaal;
+    const double voet = run.opbouw.voet();
+    const double verticaal = plan.keuze.verschuiving.verticaal;
+    Etiketten etiketten(t);
+    const double rand = schaal.op({shift, 0}).x + dikte / 2 + 12;
+    std::vector<std::vector<Etiket>> maten = {
+        maat(t, {rand, schaal.op({0, voet}).y}, {rand, schaal.op({0, voet + verticaal}).y},
+             "hoogte " + versleping::tekst(verticaal) + " mm")};
+    const double onderVoet = schaal.op({0, voet}).y + 4;
+    maten.push_back(maat(t, {schaal.op({0, 0}).x, onderVoet}, {schaal.op({shift, 0}).x, onderVoet},
+                         "versleping " + versleping::tekst(shift) + " mm"));
+    if (plan.hoogte)
+        maten.push_back(maat(t, {4, schaal.op({0, 0}).y}, {4, schaal.op({0, *plan.hoogte}).y},
+                             "beschikbaar " + run.getallen.schrijf(*plan.hoogte) + " mm"));
+    for (const auto &plaatsen : maten)
+        etiketten.zet(plaatsen, letter);
+    if (plan.hoogte && run.opbouw.over > 0 && !run.blokkeert) {
+        const Punt vast = schaal.op({shift, *plan.hoogte});
+        etiketten.zet({{tekst({vast.x - dikte / 2 - 1.5, vast.y - 0.8},
+                              run.getallen.schrijf(run.opbouw.over) + " mm over", Tekst::Eind),
+                        -1}},
+                      letter);
+    }
+    const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
+    for (std::size_t i = 0; i < doorvoeren.size(); ++i)
+        if (plan.hoogte && binnen(doorvoeren[i], run.top))
+            doorvoerLabel(etiketten, schaal, doorvoeren[i], run.top, run.blokkeert == i,
+                          run.getallen);
+    for (const Etiket &naad : naden)
+        etiketten.zet({naad}, letter * 0.6);
+}
+
+} // namespace
+
+Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, double hoogte)
+{
+    Tekening niets;
+    niets.naam = nietsGetekend;
+    const auto run = runVan(plan, getallen);
+    if (!run)
+        return niets;
+    const double shift = plan.keuze.verschuiving.horizontaal;
+    const double d = plan.vraag.diameter;
+    const double s =
+        std::min((hoogte - boven - onder) / run->top, (breedte - links - rechts) / (shift + d));
+    if (!(s > 0) || !std::isfinite(s))
+        return niets;
+    // The top of the run at the top of the drawing, level with the text
+    // beside it; what the width leaves over stays empty below.
+    const Schaal schaal{s, links + d / 2 * s, boven + run->top * s};
+    const double dikte = std::max(d * s, 0.8);
+    Tekening t;
+    t.breedte = breedte;
+    t.hoogte = hoogte;
+    t.naam = naamVan(*run);
+
+    t.onder.push_back({schaal.op({-d, 0}), schaal.op({shift + d, 0}), 0.5});
+    const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
+    for (std::size_t i = 0; i < doorvoeren.size(); ++i)
+        if (plan.hoogte && binnen(doorvoeren[i], run->top))
+            doorvoer(t, schaal, doorvoeren[i], run->top, run->blokkeert == i ? rood : "#000");
+    const auto naden = buis(t, schaal, *run, dikte);
+    if (plan.hoogte) {
+        const Punt vast = schaal.op({shift, *plan.hoogte});
+        t.lijnen.push_back({{vast.x - dikte * 2, vast.y}, {vast.x + dikte * 2, vast.y}, 0.5});
+    }
+    schrijf(t, schaal, *run, dikte, naden);
+    return t;
+}
+
+std::string planTekening(const Plan &plan, const Getallen &getallen, double breedte, double hoogte)
+{
+    const Tekening t = tekenRun(plan, getallen, breedte, hoogte);
+    return t.leeg() ? std::string() : alsSvg(t);
 }
 
 } // namespace regels

@@ -1,5 +1,6 @@
 // The run drawn to scale for the printed plan: what it says on it, and that
 // its slope is the bends' own angle.
+#include "etiketten.h"
 #include "getallen.h"
 #include "plan.h"
 #include "plantekening.h"
@@ -74,13 +75,19 @@ TEST(Plantekening, OpSchaalEnOnderDeWareHoek)
     }
 }
 
-TEST(Plantekening, ZonderHoogteDeVerslepingAlleenEnGeblokkeerdNiets)
+// Where no build-up keeps the floors free, the offset stands alone on the
+// floor, against the passage that blocks, marked so.
+TEST(Plantekening, ZonderHoogteDeVerslepingAlleenEnGeblokkeerdTegenDeDoorvoer)
 {
     const std::string alleen = tekening({45, 150, 400}, {});
     EXPECT_EQ(paden(alleen).size(), 3u);
     EXPECT_EQ(alleen.find("beschikbaar"), std::string::npos);
-    EXPECT_EQ(tekening({45, 150, 400}, {false, "2400", false, "", "600-700; 1300-1400; 1900-2000"}),
-              "");
+    const std::string geblokt =
+        tekening({45, 150, 400}, {false, "2400", false, "", "600-700; 1300-1400; 1900-2000"});
+    EXPECT_EQ(paden(geblokt).size(), 3u);
+    EXPECT_NE(geblokt.find("fill=\"#b00000\">blokkeert: 600-700 mm<"), std::string::npos);
+    EXPECT_NE(geblokt.find(">doorvoer 1300-1400 mm<"), std::string::npos);
+    EXPECT_EQ(geblokt.find(" mm over<"), std::string::npos);
 }
 
 // A passage far above the run, as a page once had in force for a moment:
@@ -94,7 +101,8 @@ TEST(Plantekening, EenDoorvoerBovenDeRunTekentNiets)
     plan->opbouwkeuze.doorvoeren = {{1e300, 2e300}, {2300, 1e300}};
     const std::string svg = regels::planTekening(*plan, getallen, 80, 230);
     EXPECT_EQ(svg.find("doorvoer 1"), std::string::npos);
-    EXPECT_NE(svg.find("doorvoer 2300-"), std::string::npos);
+    // The band is drawn; its label, thousands of digits long, has no room.
+    EXPECT_NE(svg.find("stroke=\"#555\""), std::string::npos);
 }
 
 // Every line, path and text of the drawing stands within the paper it is
@@ -149,4 +157,68 @@ TEST(Plantekening, DeHoogteVanDeVerslepingVanafHaarVoet)
     const double schaal = (beschikbaar.laag - beschikbaar.hoog) / 2400;
     EXPECT_NEAR((beschikbaar.laag - hoogte.laag) / schaal, 1001, 2);
     EXPECT_NEAR((hoogte.laag - hoogte.hoog) / schaal, 659, 2);
+}
+
+// On paper and on a screen's size alike, for real jobs up to 150 m with six
+// floors: no text covers another or the pipe, each stands on the paper,
+// and every passage in the run and every dimension keeps its label.
+TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
+{
+    struct Geval
+    {
+        double hoek, diameter, gewenst;
+        const char *hoogte, *doorvoeren;
+        double breedte, papierhoogte;
+        std::vector<const char *> labels;
+    };
+    const std::vector<Geval> gevallen = {
+        {45, 150, 400, "2400", "1500-1700", 74, 225, {"1500-1700 mm", "39 mm over"}},
+        {45, 250, 700, "1800", "900-1100", 74, 225, {"blokkeert: 900-1100 mm"}},
+        {30, 200, 1000, "6000", "2400-2650; 5100-5400", 74, 225, {"2400-2650 mm", "5100-5400 mm"}},
+        {15, 130, 250, "3000", "", 74, 225, {}},
+        {45, 450, 1500, "9000", "3000-3300; 6000-6400", 74, 110, {"3000-3300 mm", "6000-6400 mm"}},
+        {45,
+         200,
+         1500,
+         "150000",
+         "20000-20300; 45000-45300; 75000-75300; 100000-100300; 125000-125300; 140000-140300",
+         74,
+         225,
+         {"75000-75300 mm", "140000-140300 mm"}},
+        {45, 150, 400, "2400", "1500-1700", 60, 90, {"1500-1700 mm"}},   // a phone's width
+        {45, 150, 400, "2400", "1500-1700", 160, 120, {"1500-1700 mm"}}, // a wide dialog
+    };
+    for (const Geval &g : gevallen) {
+        const regels::Zoekvraag vraag{g.hoek, g.diameter, g.gewenst};
+        const auto tabel =
+            regels::kiesSecties(vraag, {false, g.hoogte, false, "", g.doorvoeren}, getallen);
+        const auto plan = regels::planVoor(vraag, tabel, 0);
+        ASSERT_TRUE(plan) << g.hoogte;
+        const regels::Tekening t = regels::tekenRun(*plan, getallen, g.breedte, g.papierhoogte);
+        const std::string wat = std::string(g.hoogte) + " " + g.doorvoeren;
+        ASSERT_FALSE(t.leeg()) << wat;
+        std::vector<std::string> gezien;
+        for (std::size_t i = 0; i < t.teksten.size(); ++i) {
+            const regels::Vak vak = t.teksten[i].vak();
+            gezien.push_back(t.teksten[i].inhoud);
+            EXPECT_TRUE(vak.links >= 0 && vak.boven >= 0 && vak.rechts() <= g.breedte &&
+                        vak.onder() <= g.papierhoogte)
+                << wat << ": " << t.teksten[i].inhoud;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(vak.raakt(t.teksten[j].vak()))
+                    << wat << ": " << t.teksten[i].inhoud << " over " << t.teksten[j].inhoud;
+            for (const regels::Pad &pad : t.paden)
+                for (std::size_t p = 1; p < pad.punten.size(); ++p)
+                    EXPECT_GE(regels::afstand(pad.punten[p - 1], pad.punten[p], vak), pad.dikte / 2)
+                        << wat << ": " << t.teksten[i].inhoud;
+        }
+        const auto heeft = [&](const std::string &deel) {
+            return std::any_of(gezien.begin(), gezien.end(),
+                               [&](const std::string &s) { return s.find(deel) != s.npos; });
+        };
+        for (const char *label : g.labels)
+            EXPECT_TRUE(heeft(label)) << wat << ": " << label;
+        for (const char *maat : {"hoogte ", "versleping ", "beschikbaar "})
+            EXPECT_TRUE(heeft(maat)) << wat << ": " << maat;
+    }
 }

@@ -1,0 +1,151 @@
+#include "tekening.h"
+
+#include <cstdio>
+
+namespace regels {
+
+namespace {
+
+// Advance widths in em of DejaVu Sans, the widest of the sans-serif faces
+// a system falls back on; a text measured so is never wider on screen.
+double letterbreedte(char32_t c)
+{
+    if (c >= '0' && c <= '9')
+        return 0.637;
+    switch (c) {
+    case ' ':
+    case '.':
+    case ',':
+        return 0.318;
+    case '-':
+        return 0.361;
+    case 'i':
+    case 'j':
+    case 'l':
+        return 0.278;
+    case 'f':
+    case 't':
+    case 'r':
+        return 0.411;
+    case 'm':
+        return 0.974;
+    case 'w':
+        return 0.818;
+    case 'M':
+    case 'W':
+        return 1.0;
+    default:
+        return c >= 'A' && c <= 'Z' ? 0.77 : c < 0x80 ? 0.636 : 0.79;
+    }
+}
+
+// The code points of UTF-8 text, all beyond ASCII as one wide letter.
+std::u32string tekens(const std::string &tekst)
+{
+    std::u32string uit;
+    for (const char c : tekst) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xc0) != 0x80)
+            uit += b < 0x80 ? char32_t(b) : char32_t(0x80);
+    }
+    return uit;
+}
+
+std::string mm(double waarde)
+{
+    char tekst[32];
+    std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
+    return tekst;
+}
+
+std::string xml(const std::string &tekst)
+{
+    std::string uit;
+    for (const char c : tekst) {
+        if (c == '&')
+            uit += "&amp;";
+        else if (c == '<')
+            uit += "&lt;";
+        else if (c == '>')
+            uit += "&gt;";
+        else
+            uit += c;
+    }
+    return uit;
+}
+
+std::string lijn(const Lijn &l)
+{
+    return "<line x1=\"" + mm(l.a.x) + "\" y1=\"" + mm(l.a.y) + "\" x2=\"" + mm(l.b.x) +
+           "\" y2=\"" + mm(l.b.y) + "\" stroke=\"" + l.kleur + "\" stroke-width=\"" + mm(l.dikte) +
+           "\"/>\n";
+}
+
+std::string pad(const Pad &p)
+{
+    std::string d;
+    for (const Punt &punt : p.punten)
+        d += (d.empty() ? "M" : " L") + mm(punt.x) + " " + mm(punt.y);
+    return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + p.kleur + "\" stroke-width=\"" +
+           mm(p.dikte) + "\" stroke-linejoin=\"round\"/>\n";
+}
+
+std::string tekst(const Tekst &t)
+{
+    static const char *const ankers[] = {"start", "middle", "end"};
+    const std::string x = mm(t.plaats.x);
+    const std::string y = mm(t.plaats.y);
+    return "<text x=\"" + x + "\" y=\"" + y + "\" font-size=\"" + mm(t.grootte) +
+           "\" font-family=\"sans-serif\" text-anchor=\"" + ankers[t.anker] + "\"" +
+           (t.vet ? " font-weight=\"bold\"" : "") +
+           (t.kleur != "#000" ? " fill=\"" + t.kleur + "\"" : std::string()) +
+           (t.staand ? " transform=\"rotate(-90 " + x + " " + y + ")\"" : std::string()) + ">" +
+           xml(t.inhoud) + "</text>\n";
+}
+
+} // namespace
+
+bool Vak::raakt(const Vak &ander) const
+{
+    return links < ander.rechts() && ander.links < rechts() && boven < ander.onder() &&
+           ander.boven < onder();
+}
+
+double tekstbreedte(const std::string &tekst, double grootte)
+{
+    double em = 0;
+    for (const char32_t c : tekens(tekst))
+        em += letterbreedte(c);
+    return em * grootte;
+}
+
+// Ascent and descent of the face, so that the box holds every glyph.
+Vak Tekst::vak() const
+{
+    const double lang = tekstbreedte(inhoud, grootte);
+    const double hoog = grootte * 0.98;
+    const double begin = anker == Begin ? 0 : anker == Midden ? -lang / 2 : -lang;
+    if (!staand)
+        return {plaats.x + begin, plaats.y - grootte * 0.76, lang, hoog};
+    // Turned a quarter to the left about its anchor: along the text is up.
+    return {plaats.x - grootte * 0.76, plaats.y - begin - lang, hoog, lang};
+}
+
+std::string alsSvg(const Tekening &t)
+{
+    std::string uit = "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" "
+                      "baseProfile=\"tiny\" width=\"" +
+                      mm(t.breedte) + "mm\" height=\"" + mm(t.hoogte) + "mm\" viewBox=\"0 0 " +
+                      mm(t.breedte) + " " + mm(t.hoogte) + "\">\n";
+    for (const Lijn &l : t.onder)
+        uit += lijn(l);
+    for (const Pad &p : t.paden)
+        uit += pad(p);
+    for (const Lijn &l : t.lijnen)
+        uit += lijn(l);
+    for (const Tekst &s : t.teksten)
+        uit += tekst(s);
+    return uit + "</svg>\n";
+}
+
+} // namespace regels
