@@ -51,6 +51,28 @@ Doorvoeren fout(const std::string &regel)
     return {{}, regel};
 }
 
+// A pair that reads only with the other decimal sign, as a pair copied
+// from another program: the line names the user's sign and shows the pair
+// written with it.
+std::string anderTeken(const std::string &paar, const Getallen &getallen)
+{
+    const std::string half = getallen.schrijf(0.5);
+    const char eigen = half.size() == 3 ? half[1] : '\0';
+    const char ander = eigen == ',' ? '.' : eigen == '.' ? ',' : '\0';
+    if (!ander || paar.find(ander) == std::string::npos)
+        return {};
+    std::string omgezet = paar;
+    std::replace(omgezet.begin(), omgezet.end(), ander, eigen);
+    const auto stukken = vanTot(omgezet);
+    const auto van = stukken ? getallen.lees(stukken->first) : std::nullopt;
+    const auto tot = stukken ? getallen.lees(stukken->second) : std::nullopt;
+    if (!van || !tot)
+        return {};
+    return "Doorvoer \"" + paar + "\": typ de hoogten met een " +
+           (eigen == ',' ? "komma" : "punt") + ": " + getallen.schrijf(*van) + "-" +
+           getallen.schrijf(*tot) + ".";
+}
+
 } // namespace
 
 MaxOver leesMaxOver(const std::string &tekst, const Getallen &getallen)
@@ -75,6 +97,8 @@ Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> 
         const auto stukken = vanTot(paar);
         const auto van = stukken ? getallen.lees(stukken->first) : std::nullopt;
         const auto tot = stukken ? getallen.lees(stukken->second) : std::nullopt;
+        if ((!van || !tot) && !anderTeken(paar, getallen).empty())
+            return fout(anderTeken(paar, getallen));
         if (!van || !tot)
             return fout("Doorvoer \"" + paar + "\": typ twee hoogten als van-tot, bijvoorbeeld " +
                         doorvoerVoorbeeld + ".");

@@ -19,9 +19,9 @@ std::string deel(const Stuk &stuk, const Plan &plan, const Getallen &getallen)
 {
     const std::string diameter = " \u00d8" + getallen.schrijf(plan.vraag.diameter);
     if (stuk.rol == Stuk::Bocht)
-        return "bocht: bocht " + getallen.schrijf(plan.keuze.hoek) + "\u00b0" + diameter;
+        return "bocht " + getallen.schrijf(plan.keuze.hoek) + "\u00b0" + diameter;
     const std::string sectie = "sectie " + versleping::tekst(stuk.lengte) + " mm" + diameter;
-    return (stuk.rol == Stuk::Recht ? "recht: " : "tussen de bochten: ") + sectie;
+    return stuk.rol == Stuk::Recht ? sectie : sectie + " tussen de bochten";
 }
 
 // How much the offset's own sections ask, rounded up to a tenth of a
@@ -87,6 +87,9 @@ std::vector<std::string> opbouwRegels(const Plan &plan, const Getallen &getallen
 
 std::string opbouwMelding(const Plan &plan, const Getallen &getallen)
 {
+    const std::string anders =
+        "Kies een andere rij of hoek, of een andere beschikbare hoogte; de versleping zelf kunt "
+        "u wel overnemen.";
     if (!plan.opbouw)
         return {};
     const Opbouw &o = *plan.opbouw;
@@ -106,10 +109,11 @@ std::string opbouwMelding(const Plan &plan, const Getallen &getallen)
         *o.geblokt < plan.opbouwkeuze.doorvoeren.size()) {
         const versleping::Doorvoer &d = plan.opbouwkeuze.doorvoeren[*o.geblokt];
         return "Geen opbouw houdt de doorvoer " + getallen.schrijf(d.van) + "-" +
-               getallen.schrijf(d.tot) + " mm vrij: daar valt altijd een naad of de versleping in.";
+               getallen.schrijf(d.tot) +
+               " mm vrij: daar valt altijd een naad of de versleping in. " + anders;
     }
     if (o.soort == Opbouw::Geblokt)
-        return "Geen opbouw houdt de doorvoeren vrij van naden.";
+        return "Geen opbouw houdt de doorvoeren vrij van naden. " + anders;
     return {};
 }
 

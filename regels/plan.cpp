@@ -23,6 +23,11 @@ bool planVolledig(const Keuzetabel &tabel)
     return !tabel.hoogteOngeldig;
 }
 
+bool planMonteerbaar(const Plan &plan)
+{
+    return !plan.opbouw || plan.opbouw->gevonden();
+}
+
 std::string planBestandsnaam(const Plan &plan)
 {
     const Getalnotatie neutraal;
@@ -77,7 +82,9 @@ std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen)
     std::vector<std::string> maten;
     if (const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, k.hoek))
         maten = {"A: " + tekst(bocht->A) + " mm", "B: " + tekst(bocht->B) + " mm"};
-    maten.push_back("Lengte tussen de bochten: " + getallen.schrijf(tussen) + " mm");
+    // Not the window's "Lengte tussen de bochten", which is for the shift
+    // wanted: this is the row's sections as they show once mounted.
+    maten.push_back("Secties tussen de bochten, zichtbaar: " + getallen.schrijf(tussen) + " mm");
     maten.push_back("Horizontale versleping: " + tekst(k.verschuiving.horizontaal) + " mm");
     maten.push_back("Verticale versleping: " + tekst(k.verschuiving.verticaal) + " mm");
     return maten;

@@ -33,6 +33,11 @@ std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, in
 // run that fills it.
 bool planVolledig(const Keuzetabel &tabel);
 
+// Whether a plan can be mounted as it stands: not where no build-up keeps
+// the passages free or the offset does not fit; it is then not copied,
+// printed or saved, though its offset may still be taken over.
+bool planMonteerbaar(const Plan &plan);
+
 // A file name for the plan, without its extension: the angle, diameter and
 // wanted shift ("versleping-45-200-1500"), the same in every format.
 std::string planBestandsnaam(const Plan &plan);
@@ -47,7 +52,7 @@ std::array<int, 4> rechteAantallen(const Plan &plan);
 std::string overRegel(const Plan &plan, const Getallen &getallen);
 
 // The printed plan: its title, and the dimensions written beside the sketch
-// ("A: 146 mm", "Lengte tussen de bochten: 1224 mm", ...).
+// ("A: 146 mm", "Secties tussen de bochten, zichtbaar: 1224 mm", ...).
 inline const std::string planTitel = "Versleping: plan";
 std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen);
 

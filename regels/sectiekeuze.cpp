@@ -118,6 +118,25 @@ void leesOpbouw(const Zoekkeuze &keuze, const Opbouwkeuze &vorige, Keuzetabel &t
     tabel.doorvoerMelding = std::move(lezing.doorvoerFout);
 }
 
+// With Alle hoeken, the angles whose lists lack the diameter go unsaid in
+// the table: the line names the ones searched. A diameter typed in that no
+// list has is searched at the angle picked alone.
+std::string hoekenMelding(const std::vector<versleping::Hoekbocht> &hoeken, double diameter,
+                          const Getallen &getallen)
+{
+    if (hoeken.empty() || hoeken.size() >= 3)
+        return {};
+    const std::string naam = "\u00d8" + getallen.schrijf(diameter);
+    if (hoekenMetDiameter(diameter).empty())
+        return naam + " staat in geen enkele lijst: alleen de gekozen hoek, " +
+               versleping::tekst(hoeken.front().hoek) + "\u00b0, is doorzocht.";
+    std::string lijst = versleping::tekst(hoeken.front().hoek) + "\u00b0";
+    if (hoeken.size() == 2)
+        lijst += " en " + versleping::tekst(hoeken.back().hoek) + "\u00b0";
+    return naam + " staat alleen in de " + (hoeken.size() == 1 ? "lijst" : "lijsten") + " van " +
+           lijst + ".";
+}
+
 } // namespace
 
 Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen,
@@ -130,6 +149,8 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
     leesOpbouw(keuze, vorige, tabel, getallen);
     const auto hoeken = hoekenVoor(vraag, keuze.alleHoeken);
     tabel.opties = versleping::zoekSecties(hoeken, vraag.gewenst, grenzen);
+    if (keuze.alleHoeken)
+        tabel.hoekenMelding = hoekenMelding(hoeken, vraag.diameter, getallen);
 
     if (keuze.alleHoeken)
         tabel.kolommen.push_back(hoekTitel);

@@ -33,6 +33,9 @@ struct Keuzetabel
     bool hoogteOngeldig = false; // the height typed is not a number above 0: no limit
     std::string hoogteMelding;   // then what is wrong with it, for beside the field
     std::string geenOptie;       // why there is no option; empty when there are
+    // With Alle hoeken, the angles whose lists have the diameter, where
+    // not all do: "Ø130 staat alleen in de lijst van 45°."
+    std::string hoekenMelding;
     // With a valid available height: that height, and for each option the
     // build-up of the whole run (a last column "Over").
     std::optional<double> hoogte;

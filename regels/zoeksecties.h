@@ -42,7 +42,7 @@ inline const std::string hoekTitel = "Hoek (\u00b0)";
 inline const std::string overTitel = "Over (mm)";
 // What the columns mean, in one line under the table.
 inline const std::string kolomUitleg =
-    "Secties: aantal rechte secties. Afwijking: verkregen min gewenste versleping. "
+    "Secties: aantal secties tussen de bochten. Afwijking: verkregen min gewenste versleping. "
     "Hoogte: verticale versleping.";
 std::array<std::string, 8> rij(const versleping::Sectiekeuze &keuze);
 

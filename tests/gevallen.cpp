@@ -212,8 +212,11 @@ std::vector<std::string> naOpbouw(const regels::Keuzetabel &tabel, const regels:
     for (const auto &regel : regels::bestellijst(plan, getallen))
         uit.push_back(regel);
     uit.push_back("plan");
-    // Not to be copied while the height typed does not read.
-    uit.push_back(regels::planVolledig(tabel) ? regels::bestelplan(plan, getallen) : "");
+    // Not to be copied while the height typed does not read, nor where no
+    // build-up can be mounted.
+    uit.push_back(regels::planVolledig(tabel) && regels::planMonteerbaar(plan)
+                      ? regels::bestelplan(plan, getallen)
+                      : "");
     return uit;
 }
 
@@ -230,8 +233,10 @@ std::vector<std::string> naKiezen(const regels::Zoekafloop &zoek, const Rekengev
         zoek.vraag, {in[3] == "ja", in[4], in[5] == "ja", opbouw ? in[6] : "", opbouw ? in[7] : ""},
         getallen);
     if (geval.soort == "kies") {
-        std::vector<std::string> uit{"tabel", tabel.hoogteOngeldig ? "ongeldig" : "geldig",
-                                     tabel.geenOptie};
+        const std::string onder = tabel.geenOptie.empty() || tabel.hoekenMelding.empty()
+                                      ? tabel.geenOptie + tabel.hoekenMelding
+                                      : tabel.geenOptie + " " + tabel.hoekenMelding;
+        std::vector<std::string> uit{"tabel", tabel.hoogteOngeldig ? "ongeldig" : "geldig", onder};
         for (const auto &rij : tabel.rijen)
             uit.push_back(metSpaties(rij));
         return uit;

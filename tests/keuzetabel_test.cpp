@@ -108,9 +108,13 @@ std::vector<std::string> opbouw(dlgSecties *dialoog, int rij)
 std::vector<std::string> tabel(dlgSecties *dialoog)
 {
     auto *tabel = in<QTableWidget>(dialoog, "tblSecties");
+    QStringList onder;
+    for (const char *regel : {"lblGeenOptie", "lblHoeken"})
+        if (!getoond(in<QLabel>(dialoog, regel)).isEmpty())
+            onder << getoond(in<QLabel>(dialoog, regel));
     std::vector<std::string> uit{
         "tabel", in<QLabel>(dialoog, "lblHoogteOngeldig")->isHidden() ? "geldig" : "ongeldig",
-        getoond(in<QLabel>(dialoog, "lblGeenOptie")).toStdString()};
+        onder.join(' ').toStdString()};
     for (int r = 0; r < tabel->rowCount(); ++r) {
         QStringList cellen;
         for (int k = 0; k < tabel->columnCount(); ++k)

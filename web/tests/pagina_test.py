@@ -375,10 +375,11 @@ class Keuze(MetKeuze):
             self.druk('chkMinstens')
 
     def tabel(self):
-        geen = self.el('lblGeenOptie')
+        onder = [regel.get_property('textContent')
+                 for regel in (self.el('lblGeenOptie'), self.el('lblHoeken'))
+                 if not regel.get_property('hidden') and regel.get_property('textContent')]
         return ['tabel', 'ongeldig' if self.el('lblHoogteOngeldig').text else 'geldig',
-                '' if geen.get_property('hidden') else geen.get_property('textContent'),
-                *[' '.join(rij) for rij in self.rijen()]]
+                ' '.join(onder), *[' '.join(rij) for rij in self.rijen()]]
 
     def onderdelen(self, lijst='lstBestellen'):
         return [li.get_property('textContent')
@@ -530,12 +531,12 @@ class KeuzeMetHetToetsenbord(Keuze):
             'Verkregen horizontale versleping: 1005 mm (afwijking +5 mm)\nHoogte: 1983 mm\n'
             'Beschikbare hoogte: 2000 mm\nMaximaal over: 50 mm\nRecht: geen\nOver: 17 mm\n'
             'Opbouw, van onder naar boven:\n'
-            '1. bocht: bocht 30° Ø200 – naad op 226 mm\n'
-            '2. tussen de bochten: sectie 1000 mm Ø200 – naad op 1046 mm\n'
-            '3. tussen de bochten: sectie 500 mm Ø200 – naad op 1433 mm\n'
-            '4. tussen de bochten: sectie 330 mm Ø200 – naad op 1673 mm\n'
-            '5. tussen de bochten: sectie 200 mm Ø200 – naad op 1800 mm\n'
-            '6. bocht: bocht 30° Ø200 – bovenkant op 1983 mm\n'
+            '1. bocht 30° Ø200 – naad op 226 mm\n'
+            '2. sectie 1000 mm Ø200 tussen de bochten – naad op 1046 mm\n'
+            '3. sectie 500 mm Ø200 tussen de bochten – naad op 1433 mm\n'
+            '4. sectie 330 mm Ø200 tussen de bochten – naad op 1673 mm\n'
+            '5. sectie 200 mm Ø200 tussen de bochten – naad op 1800 mm\n'
+            '6. bocht 30° Ø200 – bovenkant op 1983 mm\n'
             'Bestellen:\n2 × bocht 30° Ø200\n1 × sectie 1000 mm Ø200, tussen de bochten\n'
             '1 × sectie 500 mm Ø200, tussen de bochten\n'
             '1 × sectie 330 mm Ø200, tussen de bochten\n'
@@ -1014,7 +1015,7 @@ class PlanOpPapier(Keuze):
                       'Recht: 1 × 1000 mm + 5 × 500 mm', 'Over: 35 mm',
                       '1 × sectie 1000 mm Ø200, tussen de bochten', '5 × sectie 500 mm Ø200',
                       'rechte secties tellen 53 mm korter', 'A: 146 mm',
-                      'Lengte tussen de bochten: 1224 mm',
+                      'Secties tussen de bochten, zichtbaar: 1224 mm',
                       # on the drawing's dimension lines
                       'versleping 1037 mm', 'hoogte 1329 mm', 'beschikbaar 4546 mm'):
             self.assertIn(regel, tekst)

@@ -69,7 +69,8 @@ function gekozen(soort, [, , , alleHoeken, hoogte, minstens, ...rest]) {
     }
   });
   if (soort === 'kies') {
-    return ['tabel', keuze.hoogteOngeldig ? 'ongeldig' : 'geldig', keuze.geenOptie,
+    const onder = [keuze.geenOptie, keuze.hoekenMelding].filter((regel) => regel).join(' ');
+    return ['tabel', keuze.hoogteOngeldig ? 'ongeldig' : 'geldig', onder,
       ...keuze.rijen.map((cellen) => cellen.join(' '))];
   }
   const bestelling = rekenaar.bestellen(Number(rij) - 1);
@@ -78,7 +79,7 @@ function gekozen(soort, [, , , alleHoeken, hoogte, minstens, ...rest]) {
   if (opbouw) {
     return ['opbouw', 'velden', keuze.maxOverOngeldig, keuze.doorvoerenOngeldig, bestelling.recht,
       bestelling.over, bestelling.opbouwMelding, ...bestelling.opbouw, 'bestellen',
-      ...bestelling.lijst, 'plan', keuze.volledig ? bestelling.plan : ''];
+      ...bestelling.lijst, 'plan', keuze.volledig && bestelling.monteerbaar ? bestelling.plan : ''];
   }
   const regels = bestelling.recht ? ['recht', bestelling.recht, 'over', bestelling.over] : [];
   return ['bestellen', ...regels, ...bestelling.lijst, 'plan', bestelling.plan];
