@@ -2,14 +2,15 @@
 
 #include "printen.h"
 
+#include <QList>
 #include <QPageLayout>
+#include <QPicture>
 #include <QSize>
 #include <QString>
 
 #include <chrono>
 
 class QPainter;
-class QPicture;
 
 // The way from a drawn page to the default printer. The blocking steps are
 // called on a thread of their own and must give up by the deadline they get.
@@ -23,9 +24,9 @@ struct Bestemming
 // Blocking: the default printer and its paper.
 Afdruk zoekStandaardprinter(Bestemming &bestemming, std::chrono::milliseconds grens);
 
-// On the window's thread: puts the window's picture on the page. Where the
-// job can be handed over separately, the page goes to the file pdf.
-Afdruk tekenPagina(const Bestemming &bestemming, const QPicture &venster, QSize formaat,
+// On the window's thread: puts the pictures on pages, one each. Where the
+// job can be handed over separately, the pages go to the file pdf.
+Afdruk tekenPagina(const Bestemming &bestemming, const QList<QPicture> &paginas, QSize formaat,
                    const QString &titel, const QString &pdf);
 
 // Blocking: hands the page written by tekenPagina() to the printer.

@@ -156,7 +156,7 @@ Afdruk zoekStandaardprinter(Bestemming &bestemming, milliseconds grens)
     return verbinding.teLaat() ? Afdruk::GeenAntwoord : Afdruk::Gelukt;
 }
 
-Afdruk tekenPagina(const Bestemming &bestemming, const QPicture &venster, QSize formaat,
+Afdruk tekenPagina(const Bestemming &bestemming, const QList<QPicture> &paginas, QSize formaat,
                    const QString &titel, const QString &pdf)
 {
     QPdfWriter pagina(pdf);
@@ -164,11 +164,17 @@ Afdruk tekenPagina(const Bestemming &bestemming, const QPicture &venster, QSize 
     pagina.setTitle(titel);
     // Fonts are played back at the page's resolution: with the recording's
     // own, the texts keep their size relative to the controls.
-    pagina.setResolution(venster.logicalDpiY());
+    pagina.setResolution(paginas.value(0).logicalDpiY());
     QPainter painter;
     if (!painter.begin(&pagina))
         return Afdruk::Mislukt;
-    speelAf(painter, QSizeF(pagina.width(), pagina.height()), venster, formaat);
+    for (qsizetype i = 0; i < paginas.size(); ++i) {
+        if (i > 0 && !pagina.newPage())
+            return Afdruk::Mislukt;
+        painter.save();
+        speelAf(painter, QSizeF(pagina.width(), pagina.height()), paginas[i], formaat);
+        painter.restore();
+    }
     return painter.end() ? Afdruk::Gelukt : Afdruk::Mislukt;
 }
 

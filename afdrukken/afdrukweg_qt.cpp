@@ -17,18 +17,24 @@ Afdruk zoekStandaardprinter(Bestemming &bestemming, std::chrono::milliseconds)
     return Afdruk::Gelukt;
 }
 
-Afdruk tekenPagina(const Bestemming &bestemming, const QPicture &venster, QSize formaat,
+Afdruk tekenPagina(const Bestemming &bestemming, const QList<QPicture> &paginas, QSize formaat,
                    const QString &titel, const QString &)
 {
     QPrinter printer(QPrinterInfo::printerInfo(bestemming.naam));
     printer.setDocName(titel);
     // Fonts are played back at the printer's resolution: with the recording's
     // own, the texts keep their size relative to the controls.
-    printer.setResolution(venster.logicalDpiY());
+    printer.setResolution(paginas.value(0).logicalDpiY());
     QPainter painter;
     if (!painter.begin(&printer))
         return Afdruk::Mislukt;
-    speelAf(painter, printer.pageRect(QPrinter::DevicePixel).size(), venster, formaat);
+    for (qsizetype i = 0; i < paginas.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            return Afdruk::Mislukt;
+        painter.save();
+        speelAf(painter, printer.pageRect(QPrinter::DevicePixel).size(), paginas[i], formaat);
+        painter.restore();
+    }
     return painter.end() && printer.printerState() != QPrinter::Error ? Afdruk::Gelukt
                                                                       : Afdruk::Mislukt;
 }

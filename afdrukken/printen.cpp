@@ -20,7 +20,7 @@ using std::chrono::milliseconds;
 // or when the program closed, finds it intact and leaves quietly.
 struct Afdrukken::Opdracht
 {
-    QPicture venster;
+    QList<QPicture> paginas; // the window's one, or a plan's
     QSize formaat;
     QString titel;
     QTemporaryDir map;
@@ -44,18 +44,21 @@ Afdrukken::Afdrukken(QWidget &venster) : QObject(&venster), m_opdracht(std::make
 {
     // Widgets rendered straight onto a printer come out as one bitmap; recorded
     // as drawing commands, text and lines stay vector output on the page.
-    QPainter opnemer(&m_opdracht->venster);
+    QPicture beeld;
+    QPainter opnemer(&beeld);
     venster.render(&opnemer);
     opnemer.end();
+    m_opdracht->paginas = {beeld};
     m_opdracht->formaat = venster.size();
     m_opdracht->titel = venster.windowTitle();
     begin();
 }
 
-Afdrukken::Afdrukken(QObject *ouder, const QPicture &pagina, QSize formaat, const QString &titel)
+Afdrukken::Afdrukken(QObject *ouder, const QList<QPicture> &paginas, QSize formaat,
+                     const QString &titel)
     : QObject(ouder), m_opdracht(std::make_shared<Opdracht>())
 {
-    m_opdracht->venster = pagina;
+    m_opdracht->paginas = paginas;
     m_opdracht->formaat = formaat;
     m_opdracht->titel = titel;
     begin();
@@ -101,7 +104,7 @@ void Afdrukken::teken()
     m_opdracht->getekend = true;
     if (!m_opdracht->map.isValid())
         return rondAf(Afdruk::Mislukt);
-    const Afdruk getekend = tekenPagina(m_opdracht->bestemming, m_opdracht->venster,
+    const Afdruk getekend = tekenPagina(m_opdracht->bestemming, m_opdracht->paginas,
                                         m_opdracht->formaat, m_opdracht->titel, m_opdracht->pdf);
     if (getekend != Afdruk::Gelukt)
         return rondAf(getekend);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPicture>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -8,7 +10,6 @@
 #include <chrono>
 #include <memory>
 
-class QPicture;
 class QWidget;
 
 enum class Afdruk {
@@ -35,9 +36,9 @@ class Afdrukken : public QObject
 
     // Takes the window's picture now, as it stands, and starts.
     explicit Afdrukken(QWidget &venster);
-    // A page drawn beforehand, of size formaat in its own units, under this
-    // title; ouder owns the print while it runs.
-    Afdrukken(QObject *ouder, const QPicture &pagina, QSize formaat, const QString &titel);
+    // Pages drawn beforehand, each of size formaat in its own units, under
+    // this title; ouder owns the print while it runs.
+    Afdrukken(QObject *ouder, const QList<QPicture> &paginas, QSize formaat, const QString &titel);
     ~Afdrukken() override;
 
   signals:

@@ -104,29 +104,38 @@ class PlanTest : public MetVenster
              {"Versleping: plan", "Hoek: 45°", "Verkregen horizontale versleping: 1037 mm",
               "Beschikbare hoogte: 4546 mm", "Recht: 1 × 1000 mm + 5 × 500 mm", "Over: 35 mm",
               "1 × sectie 1000 mm Ø200, tussen de bochten", "5 × sectie 500 mm Ø200",
-              "rechte secties tellen 53 mm", "A: 146 mm", "Lengte tussen de bochten: 1224 mm"})
+              "rechte secties tellen 53 mm", "A: 146 mm",
+              "Secties tussen de bochten, zichtbaar: 1224 mm"})
             QVERIFY2(tekst.contains(QString::fromUtf8(regel)), regel);
         QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList({"plan.pdf"}));
     }
 
-    // Every piece of the build-up with its joint height on the one page, in
-    // columns for a run of a hundred metres.
+    // Every piece of the build-up with its joint height, in type of at
+    // least 8 pt: in columns for a run of a hundred metres, on as many pages
+    // as that takes, the drawing on the first.
     void elkeNaadOpPapier_data()
     {
         QTest::addColumn<QString>("hoogte");
         QTest::addColumn<QString>("doorvoeren");
+        QTest::addColumn<int>("paginas");
         QTest::newRow("4,5 m") << "4546"
-                               << "";
+                               << "" << 1;
         QTest::newRow("4,5 m, een vloer") << "4546"
-                                          << "1500-1700";
+                                          << "1500-1700" << 1;
         QTest::newRow("100 m") << "100000"
-                               << "2400-2650; 5100-5400";
+                               << "2400-2650; 5100-5400" << 2;
+        QTest::newRow("150 m, zes vloeren")
+            << "150000"
+            << "20000-20300; 45000-45300; 75000-75300; 100000-100300; 125000-125300; "
+               "140000-140300"
+            << 3;
     }
 
     void elkeNaadOpPapier()
     {
         QFETCH(QString, hoogte);
         QFETCH(QString, doorvoeren);
+        QFETCH(int, paginas);
         QTemporaryDir map;
         QStringList opbouw;
         metPlan([&](dlgSecties *dialoog) {
@@ -140,10 +149,24 @@ class PlanTest : public MetVenster
         });
         QVERIFY(opbouw.size() >= 6);
         const QString pdf = map.filePath("plan.pdf");
-        QVERIFY(draai("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")));
+        const QString info = draai("pdfinfo", {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(paginas))),
+                 qPrintable(info));
         const QString tekst = draai("pdftotext", {pdf, "-"}).simplified();
         for (const QString &regel : opbouw)
             QVERIFY2(tekst.contains(regel), qPrintable(regel));
+        // The words of the build-up's lines, measured as the PDF sets them.
+        const QString woorden = draai("pdftotext", {"-bbox", pdf, "-"});
+        const QRegularExpression woord("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                                       "yMax=\"([0-9.]+)\">naad</word>");
+        int gemeten = 0;
+        for (auto it = woord.globalMatch(woorden); it.hasNext(); ++gemeten) {
+            const auto m = it.next();
+            const double hoog = m.captured(2).toDouble() - m.captured(1).toDouble();
+            // A word's box is the face's height, a little more than its size.
+            QVERIFY2(hoog >= 8, qPrintable(QString::number(hoog)));
+        }
+        QVERIFY(gemeten >= opbouw.size() - 1);
     }
 
     // Qt's own dialog in Dutch, as every other text of the program.

@@ -3,6 +3,7 @@
 #include "bestellen.h"
 #include "plantekening.h"
 #include "systeemgetallen.h"
+#include "tekenaar.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,7 +13,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStringList>
-#include <QSvgRenderer>
 
 namespace {
 
@@ -33,27 +33,25 @@ class Schrijver
                            &gebruikt);
         m_y += gebruikt.height();
     }
-    // Lines in as many columns as the widest lets side by side, in the
-    // largest type that keeps them within hoogste: a build-up of a hundred
-    // metres has a hundred lines, and every one is written out in full.
-    void kolommen(const QStringList &regels, const QFont &basis, double hoogste)
+    // Lines in as many columns as the widest lets side by side, down to
+    // the foot of the place; what does not fit there is given back, for the
+    // next page: a build-up of a hundred metres has a hundred lines, each
+    // written in full and in type that can be read.
+    QStringList kolommen(const QStringList &regels, const QFont &letter)
     {
-        QFont letter = basis;
-        Indeling indeling;
-        for (double punten = basis.pointSizeF(); punten >= 4.5; punten -= 0.5) {
-            letter.setPointSizeF(punten);
-            indeling = deelIn(regels, letter);
-            if (indeling.perKolom * indeling.regelhoogte <= hoogste)
-                break;
-        }
+        const Indeling indeling = deelIn(regels, letter);
+        const int perKolom = std::max(1, int((m_vlak.bottom() - m_y) / indeling.regelhoogte));
+        const int passen = std::min(int(regels.size()), perKolom * indeling.naast);
+        const int rijen = std::min(perKolom, (passen + indeling.naast - 1) / indeling.naast);
         m_painter.setFont(letter);
-        for (int i = 0; i < regels.size(); ++i) {
-            const QPointF plek(m_vlak.left() + indeling.breedte * (i / indeling.perKolom),
-                               m_y + indeling.regelhoogte * (i % indeling.perKolom));
+        for (int i = 0; i < passen; ++i) {
+            const QPointF plek(m_vlak.left() + indeling.breedte * (i / rijen),
+                               m_y + indeling.regelhoogte * (i % rijen));
             m_painter.drawText(QRectF(plek, QSizeF(indeling.breedte, indeling.regelhoogte)),
                                int(Qt::AlignLeft | Qt::AlignTop), regels[i]);
         }
-        m_y += indeling.regelhoogte * std::min(int(regels.size()), indeling.perKolom);
+        m_y += indeling.regelhoogte * rijen;
+        return regels.mid(passen);
     }
     void witruimte(double hoogte) { m_y += hoogte; }
     double y() const { return m_y; }
@@ -61,7 +59,7 @@ class Schrijver
   private:
     struct Indeling
     {
-        int perKolom = 1;
+        int naast = 1;
         double breedte = 0;
         double regelhoogte = 0;
     };
@@ -74,8 +72,7 @@ class Schrijver
         for (const QString &regel : regels)
             breedst = std::max(breedst, maat.horizontalAdvance(regel));
         const int naast = std::max(1, int(m_vlak.width() / (breedst * 1.03)));
-        const int perKolom = std::max(1, int((regels.size() + naast - 1) / naast));
-        return {perKolom, m_vlak.width() / naast, maat.height()};
+        return {naast, m_vlak.width() / naast, maat.height()};
     }
 
     QPainter &m_painter;
@@ -94,14 +91,12 @@ QFont met(const QFont &basis, double punten, bool vet = false, bool schuin = fal
 
 // The run to scale, as the rules draw it, filling its place.
 void tekenRun(QPainter &painter, const QRectF &vlak, const regels::Plan &plan,
-              const regels::Getallen &getallen, double eenhedenPerMm)
+              const regels::Getallen &getallen, double eenhedenPerMm, const QFont &letter)
 {
-    const std::string svg = regels::planTekening(plan, getallen, vlak.width() / eenhedenPerMm,
-                                                 vlak.height() / eenhedenPerMm);
-    if (svg.empty())
-        return;
-    QSvgRenderer tekening(QByteArray::fromStdString(svg));
-    tekening.render(&painter, vlak);
+    teken(painter,
+          regels::tekenRun(plan, getallen, vlak.width() / eenhedenPerMm,
+                           vlak.height() / eenhedenPerMm),
+          vlak, letter);
 }
 
 // Up to this many pieces the build-up is listed beside the drawing; a longer
@@ -110,18 +105,53 @@ constexpr qsizetype kortGenoeg = 24;
 
 } // namespace
 
+namespace {
+
+struct Maat
+{
+    QSize formaat;
+    QRectF vlak;
+    double perMm;
+};
+
+Maat a4(const QPicture &beeld)
+{
+    const double perMm = beeld.logicalDpiY() / mmPerInch;
+    const QSize formaat(qRound(210 * perMm), qRound(297 * perMm));
+    return {
+        formaat,
+        QRectF(18 * perMm, 18 * perMm, formaat.width() - 36 * perMm, formaat.height() - 36 * perMm),
+        perMm};
+}
+
+// What is left of a long build-up, on pages of its own under its title.
+void vervolg(QList<QPicture> &paginas, QStringList rest, const QString &kop, const QFont &letter)
+{
+    while (!rest.isEmpty()) {
+        paginas.append(QPicture());
+        const Maat maat = a4(paginas.last());
+        QPainter painter(&paginas.last());
+        painter.setPen(Qt::black);
+        Schrijver pagina(painter, maat.vlak);
+        pagina.regel(kop + QStringLiteral(" (vervolg)"), met(letter, 10, true));
+        rest = pagina.kolommen(rest, met(letter, 9));
+    }
+}
+
+} // namespace
+
 Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
                      const QString &datum, const QFont &letter)
 {
     Planpagina pagina;
-    const double dpi = pagina.beeld.logicalDpiY();
-    const auto eenheden = [dpi](double mm) { return mm / mmPerInch * dpi; };
-    pagina.formaat = QSize(qRound(eenheden(210)), qRound(eenheden(297)));
+    pagina.beelden.append(QPicture());
+    const Maat maat = a4(pagina.beelden.first());
+    pagina.formaat = maat.formaat;
+    const auto eenheden = [&maat](double mm) { return mm * maat.perMm; };
+    const QRectF &vlak = maat.vlak;
 
-    QPainter painter(&pagina.beeld);
+    QPainter painter(&pagina.beelden.first());
     painter.setPen(Qt::black);
-    const QRectF vlak(eenheden(18), eenheden(18), pagina.formaat.width() - eenheden(36),
-                      pagina.formaat.height() - eenheden(36));
     Schrijver kop(painter, vlak);
     kop.regel(datum, met(letter, 10), Qt::AlignRight);
     kop.witruimte(-eenheden(5));
@@ -157,23 +187,25 @@ Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
     }
     schrijf(bestellen, regels.size());
     links.witruimte(eenheden(3));
-    links.regel(alsQString(regels::meetwijze), met(letter, lang ? 7.5 : 8, false, true));
+    links.regel(alsQString(regels::meetwijze), met(letter, 8, false, true));
     links.witruimte(eenheden(3));
-    for (const std::string &maat : regels::schetsmaten(plan, getallen))
-        links.regel(alsQString(maat), met(letter, 9));
+    for (const std::string &m : regels::schetsmaten(plan, getallen))
+        links.regel(alsQString(m), met(letter, 9));
 
-    // A long build-up takes the page's foot, the drawing only the height
-    // of the text beside it.
+    // A long build-up takes the page's foot, and the pages after it where
+    // it runs on; the drawing only the height of the text beside it.
     const double tekeningTot = lang ? std::max(links.y(), top + eenheden(80)) : vlak.bottom();
     tekenRun(painter, QRectF(rechtsVan, top, vlak.right() - rechtsVan, tekeningTot - top), plan,
-             getallen, eenheden(1));
+             getallen, eenheden(1), letter);
+    QStringList rest;
     if (lang) {
-        Schrijver onder(
-            painter, QRectF(vlak.left(), tekeningTot + eenheden(3), vlak.width(), vlak.height()));
+        Schrijver onder(painter, QRectF(vlak.left(), tekeningTot + eenheden(3), vlak.width(),
+                                        vlak.bottom() - tekeningTot - eenheden(3)));
         onder.regel(regels[opbouw], met(letter, 10, true));
-        onder.kolommen(stukken, met(letter, 9), vlak.bottom() - onder.y());
+        rest = onder.kolommen(stukken, met(letter, 9));
     }
     painter.end();
+    vervolg(pagina.beelden, rest, regels.value(opbouw), letter);
     return pagina;
 }
 
@@ -186,7 +218,7 @@ bool schrijfPdf(const Planpagina &pagina, const QString &pad)
         QPdfWriter pdf(&bestand);
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        pdf.setResolution(pagina.beeld.logicalDpiY());
+        pdf.setResolution(pagina.beelden.value(0).logicalDpiY());
         pdf.setTitle(alsQString(regels::planTitel));
         pdf.setCreator(QStringLiteral("Versleping"));
         QPainter painter;
@@ -194,8 +226,14 @@ bool schrijfPdf(const Planpagina &pagina, const QString &pad)
             bestand.cancelWriting();
             return false;
         }
-        QPicture beeld = pagina.beeld; // play() is not const
-        beeld.play(&painter);
+        for (qsizetype i = 0; i < pagina.beelden.size(); ++i) {
+            if (i > 0 && !pdf.newPage()) {
+                bestand.cancelWriting();
+                return false;
+            }
+            QPicture beeld = pagina.beelden[i]; // play() is not const
+            beeld.play(&painter);
+        }
         if (!painter.end()) {
             bestand.cancelWriting();
             return false;

@@ -1,0 +1,98 @@
+#include "tekenaar.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+struct Omzetting
+{
+    double schaal;
+    QPointF begin;
+    QPointF op(regels::Punt p) const { return begin + QPointF(p.x * schaal, p.y * schaal); }
+    QRectF op(const regels::Vak &v) const
+    {
+        return {op(regels::Punt{v.links, v.boven}), QSizeF(v.breedte * schaal, v.hoogte * schaal)};
+    }
+};
+
+QPen pen(const std::string &kleur, double dikte, const Omzetting &om)
+{
+    QPen uit(QColor(QString::fromStdString(kleur)), dikte * om.schaal);
+    uit.setCapStyle(Qt::FlatCap);
+    uit.setJoinStyle(Qt::RoundJoin);
+    return uit;
+}
+
+void lijnen(QPainter &painter, const std::vector<regels::Lijn> &lijnen, const Omzetting &om)
+{
+    for (const regels::Lijn &l : lijnen) {
+        painter.setPen(pen(l.kleur, l.dikte, om));
+        painter.drawLine(om.op(l.a), om.op(l.b));
+    }
+}
+
+// In its box: a face that writes wider than the rules measured is made
+// smaller, so that the text never leaves the room kept for it.
+void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, QFont letter)
+{
+    const double dpi = painter.device()->logicalDpiY();
+    const QRectF vak = om.op(t.vak());
+    const double lang = t.staand ? vak.height() : vak.width();
+    double punten = t.grootte * om.schaal * 72 / dpi;
+    letter.setPointSizeF(std::max(punten, 0.5));
+    letter.setBold(t.vet);
+    const double breed =
+        QFontMetricsF(letter, painter.device()).horizontalAdvance(QString::fromStdString(t.inhoud));
+    if (breed > lang && breed > 0)
+        letter.setPointSizeF(std::max(punten * lang / breed, 0.5));
+    painter.setFont(letter);
+    painter.setPen(QColor(QString::fromStdString(t.kleur)));
+    const int uitlijning = int(t.anker == regels::Tekst::Begin    ? Qt::AlignLeft
+                               : t.anker == regels::Tekst::Midden ? Qt::AlignHCenter
+                                                                  : Qt::AlignRight) |
+                           Qt::AlignBottom;
+    const QString inhoud = QString::fromStdString(t.inhoud);
+    if (!t.staand)
+        return painter.drawText(vak, uitlijning, inhoud);
+    // Turned a quarter to the left about the box's centre.
+    painter.save();
+    painter.translate(vak.center());
+    painter.rotate(-90);
+    const int gedraaid =
+        t.anker == regels::Tekst::Midden ? int(Qt::AlignHCenter | Qt::AlignBottom) : uitlijning;
+    painter.drawText(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()),
+                     gedraaid, inhoud);
+    painter.restore();
+}
+
+} // namespace
+
+void teken(QPainter &painter, const regels::Tekening &tekening, const QRectF &vlak,
+           const QFont &letter)
+{
+    if (tekening.leeg() || !(tekening.breedte > 0) || !(tekening.hoogte > 0))
+        return;
+    const double schaal =
+        std::min(vlak.width() / tekening.breedte, vlak.height() / tekening.hoogte);
+    const Omzetting om{schaal,
+                       vlak.center() - QPointF(tekening.breedte, tekening.hoogte) * schaal / 2};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    lijnen(painter, tekening.onder, om);
+    for (const regels::Pad &pad : tekening.paden) {
+        QPainterPath lijn;
+        for (std::size_t i = 0; i < pad.punten.size(); ++i)
+            i == 0 ? lijn.moveTo(om.op(pad.punten[i])) : lijn.lineTo(om.op(pad.punten[i]));
+        painter.strokePath(lijn, pen(pad.kleur, pad.dikte, om));
+    }
+    lijnen(painter, tekening.lijnen, om);
+    for (const regels::Tekst &t : tekening.teksten)
+        tekst(painter, t, om, letter);
+    painter.restore();
+}
