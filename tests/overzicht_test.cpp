@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -345,7 +346,7 @@ class OverzichtTest : public MetVenster
                               "2 × sectie 1000 mm Ø200", "4 × sectie 500 mm Ø200"}));
     }
 
-    // The dialog opens at its size and keeps it whatever is ticked or typed;
+    // The dialog keeps the size it opens at whatever is ticked or typed;
     // nothing in it overlaps, the copy line stays one line, in the window's font.
     void deDialoogBlijftNetjes()
     {
@@ -356,9 +357,6 @@ class OverzichtTest : public MetVenster
             [&](dlgSecties *dialoog) {
                 QCOMPARE(dialoog->font(), venster->font());
                 const QSize maat = dialoog->size();
-                // Nor can the user drag it to another size.
-                QCOMPARE(dialoog->minimumSize(), maat);
-                QCOMPARE(dialoog->maximumSize(), maat);
                 netjes(dialoog, "bij het openen");
                 auto *hoogte = dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte");
                 auto *alle = dialoog->findChild<QCheckBox *>("chkAlleHoeken");
@@ -410,22 +408,41 @@ class OverzichtTest : public MetVenster
     }
 
     // No two visible controls of the dialog overlap, and each lies inside it.
+    // Nothing overlaps and nothing sticks out: the dialog's own parts within
+    // it, and the parts of what scrolls in it within that.
     static void netjes(QDialog *dialoog, const QString &stand)
     {
-        QList<QWidget *> getoond;
+        // As the user sees it, the layout's posted work done.
+        QApplication::processEvents();
+        QWidget *inhoud = dialoog->findChild<QScrollArea *>()->widget();
+        QList<QWidget *> buiten;
+        QList<QWidget *> binnen;
         for (QWidget *w : dialoog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (w->isVisible() && !w->inherits("QDialogButtonBox"))
-                getoond << w;
+                buiten << w;
         for (QWidget *w : dialoog->findChildren<QPushButton *>())
-            if (w->isVisible())
-                getoond << w;
+            if (w->isVisible() && !inhoud->isAncestorOf(w))
+                buiten << w;
+        for (QWidget *kolom : inhoud->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            for (QWidget *w : kolom->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible())
+                    binnen << w;
+        QVERIFY(binnen.size() > 10);
+        zonderOverlap(dialoog, buiten, stand);
+        zonderOverlap(inhoud, binnen, stand);
+    }
+
+    static void zonderOverlap(QWidget *plaats, const QList<QWidget *> &getoond,
+                              const QString &stand)
+    {
         for (int i = 0; i < getoond.size(); ++i) {
-            const QRect a(getoond[i]->mapTo(dialoog, QPoint()), getoond[i]->size());
-            QVERIFY2(dialoog->rect().contains(a), qPrintable(stand));
+            const QRect a(getoond[i]->mapTo(plaats, QPoint()), getoond[i]->size());
+            QVERIFY2(plaats->rect().contains(a),
+                     qPrintable(stand + ": " + getoond[i]->objectName()));
             for (int j = i + 1; j < getoond.size(); ++j) {
                 if (getoond[i]->isAncestorOf(getoond[j]) || getoond[j]->isAncestorOf(getoond[i]))
                     continue;
-                const QRect b(getoond[j]->mapTo(dialoog, QPoint()), getoond[j]->size());
+                const QRect b(getoond[j]->mapTo(plaats, QPoint()), getoond[j]->size());
                 QVERIFY2(!a.intersects(b), qPrintable(stand + ": " + getoond[i]->objectName() +
                                                       " / " + getoond[j]->objectName()));
             }

@@ -3,6 +3,7 @@
 #include "afdrukmeldingen.h"
 #include "bestellen.h"
 #include "meldvenster.h"
+#include "opbouwbeeld.h"
 #include "opbouwregels.h"
 #include "plan.h"
 #include "planpagina.h"
@@ -28,6 +29,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -109,8 +112,7 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     maatNaarTabel();
     zoekOpnieuw();
     maatNaarBestellen();
-    // Its size from here on: what the choices change scrolls in the table.
-    setFixedSize(sizeHint());
+    pasOpHetScherm();
     tblSecties->setFocus();
 }
 
@@ -170,6 +172,7 @@ void dlgSecties::maakTabel()
     m_tabelplaats = new QStackedWidget(this);
     m_tabelplaats->addWidget(tblSecties);
     m_tabelplaats->addWidget(lblGeenOptie);
+    lblHoeken = regel(this, "lblHoeken");
     lblKolomUitleg = genoemd("lblKolomUitleg", new QLabel(alsQString(regels::kolomUitleg), this));
     lblKolomUitleg->setWordWrap(true);
     lblRecht = genoemd("lblRecht", new QLabel(this));
@@ -184,6 +187,7 @@ void dlgSecties::maakTabel()
 void dlgSecties::maakBestellen()
 {
     lstOpbouw = lijst(this, "lstOpbouw", QStringLiteral("Opbouw"));
+    picOpbouw = new Opbouwbeeld(m_getallen, this);
     lstBestellen = lijst(this, "lstBestellen", QStringLiteral("Bestellen"));
     cmdKopieren = genoemd("cmdKopieren", new QPushButton(QStringLiteral("Kopiëren"), this));
     cmdKopieren->setAutoDefault(false);
@@ -213,21 +217,15 @@ QLayout *dlgSecties::veldRegel(const QString &label, QLineEdit *veld, QLabel *fo
     return regel;
 }
 
+// The choices and the table on the left, the build-up, its drawing and
+// what to order on the right; one above the other where the screen is too
+// narrow for both. Everything but Overnemen and Annuleren scrolls.
 void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
 {
     auto *opbouwLabel = new QLabel(alsQString(regels::opbouwKop), this);
     opbouwLabel->setBuddy(lstOpbouw);
     auto *bestelLabel = new QLabel(QStringLiteral("Bestellen:"), this);
     bestelLabel->setBuddy(lstBestellen);
-    // Side by side: the build-up can run long, and the table makes the
-    // dialog wide enough for both.
-    auto *lijsten = new QGridLayout;
-    lijsten->addWidget(opbouwLabel, 0, 0);
-    lijsten->addWidget(lstOpbouw, 1, 0);
-    lijsten->addWidget(bestelLabel, 0, 1);
-    lijsten->addWidget(lstBestellen, 1, 1);
-    lijsten->setColumnStretch(0, 3);
-    lijsten->setColumnStretch(1, 2);
     auto *kopieren = new QHBoxLayout;
     kopieren->addWidget(cmdKopieren);
     kopieren->addWidget(cmdPlanAfdrukken);
@@ -235,30 +233,111 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     kopieren->addWidget(lblGekopieerd);
     kopieren->addStretch(1);
 
-    auto *indeling = new QVBoxLayout(this);
-    indeling->addWidget(gevraagd);
-    indeling->addWidget(chkAlleHoeken);
-    indeling->addLayout(veldRegel(QStringLiteral("Beschikbare hoogte in mm:"), txtBeschikbareHoogte,
-                                  lblHoogteOngeldig));
-    indeling->addWidget(chkMinstens);
-    indeling->addLayout(
+    auto *links = new QWidget;
+    auto *keuzes = new QVBoxLayout(links);
+    keuzes->setContentsMargins(QMargins());
+    keuzes->addWidget(chkAlleHoeken);
+    keuzes->addLayout(veldRegel(QStringLiteral("Beschikbare hoogte in mm:"), txtBeschikbareHoogte,
+                                lblHoogteOngeldig));
+    keuzes->addWidget(chkMinstens);
+    keuzes->addLayout(
         veldRegel(QStringLiteral("Maximaal over in mm:"), txtMaxOver, lblMaxOverOngeldig));
-    indeling->addLayout(
+    keuzes->addLayout(
         veldRegel(QStringLiteral("Doorvoeren in mm (van-tot; ...):"), txtDoorvoeren, nullptr));
-    indeling->addWidget(lblDoorvoerenOngeldig);
-    indeling->addWidget(m_tabelplaats);
-    indeling->addWidget(lblKolomUitleg);
+    keuzes->addWidget(lblDoorvoerenOngeldig);
+    keuzes->addWidget(m_tabelplaats);
+    keuzes->addWidget(lblHoeken);
+    keuzes->addWidget(lblKolomUitleg);
     auto *rest = new QHBoxLayout;
     rest->addWidget(lblRecht);
     rest->addSpacing(fontMetrics().averageCharWidth() * 3);
     rest->addWidget(lblOver);
     rest->addStretch(1);
-    indeling->addLayout(rest);
-    indeling->addWidget(lblOpbouwMelding);
-    indeling->addWidget(lblMeetwijze);
-    indeling->addLayout(lijsten);
-    indeling->addLayout(kopieren);
+    keuzes->addLayout(rest);
+    keuzes->addWidget(lblOpbouwMelding);
+    keuzes->addWidget(lblMeetwijze);
+    keuzes->addStretch(1);
+
+    auto *rechts = new QWidget;
+    auto *plan = new QVBoxLayout(rechts);
+    plan->setContentsMargins(QMargins());
+    plan->addWidget(opbouwLabel);
+    plan->addWidget(lstOpbouw);
+    plan->addWidget(picOpbouw, 1);
+    plan->addWidget(bestelLabel);
+    plan->addWidget(lstBestellen);
+    plan->addLayout(kopieren);
+
+    auto *inhoud = new QWidget;
+    m_kolommen = new QBoxLayout(QBoxLayout::LeftToRight, inhoud);
+    m_kolommen->setContentsMargins(QMargins());
+    m_kolommen->addWidget(links, 3);
+    m_kolommen->addWidget(rechts, 2);
+    m_schuif = new QScrollArea(this);
+    m_schuif->setObjectName(QStringLiteral("schuifSecties"));
+    m_schuif->setFrameShape(QFrame::NoFrame);
+    m_schuif->setWidgetResizable(true);
+    m_schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_schuif->setWidget(inhoud);
+    m_schuif->viewport()->installEventFilter(this);
+
+    auto *indeling = new QVBoxLayout(this);
+    indeling->addWidget(gevraagd);
+    indeling->addWidget(m_schuif, 1);
     indeling->addWidget(knoppen);
+}
+
+// Side by side where the width holds both columns.
+bool dlgSecties::eventFilter(QObject *object, QEvent *gebeurtenis)
+{
+    if (object == m_schuif->viewport() && gebeurtenis->type() == QEvent::Resize) {
+        const int breedte = m_schuif->viewport()->width();
+        zetRichting(breedte >= naastElkaar() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+    return QDialog::eventFilter(object, gebeurtenis);
+}
+
+// One above the other, each takes the height it needs and no more.
+void dlgSecties::zetRichting(QBoxLayout::Direction richting)
+{
+    if (m_kolommen->direction() == richting)
+        return;
+    m_kolommen->setDirection(richting);
+    const bool naast = richting == QBoxLayout::LeftToRight;
+    m_kolommen->setStretch(0, naast ? 3 : 0);
+    m_kolommen->setStretch(1, naast ? 2 : 0);
+    m_kolommen->invalidate();
+}
+
+// The width both columns need side by side.
+int dlgSecties::naastElkaar() const
+{
+    int breedte = m_kolommen->spacing();
+    for (int i = 0; i < m_kolommen->count(); ++i)
+        breedte += m_kolommen->itemAt(i)->widget()->minimumSizeHint().width();
+    return breedte;
+}
+
+// As large as its parts ask, within the screen's free area, the window's
+// frame left room; on a small screen what does not fit scrolls.
+void dlgSecties::pasOpHetScherm()
+{
+    const QScreen *scherm = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect vrij = scherm->availableGeometry();
+    const int rand = fontMetrics().height() * 2; // the title bar and borders
+    const QWidget *inhoud = m_schuif->widget();
+    const QSize binnen = inhoud->sizeHint();
+    const QMargins marges = layout()->contentsMargins();
+    const int breed = std::max(binnen.width(), naastElkaar()) + marges.left() + marges.right() +
+                      m_schuif->verticalScrollBar()->sizeHint().width();
+    const int hoog = sizeHint().height() - m_schuif->sizeHint().height() + binnen.height();
+    const int breedte = std::min(breed, vrij.width() - rand / 2);
+    if (breedte < breed)
+        zetRichting(QBoxLayout::TopToBottom);
+    resize(breedte, std::min(hoog, vrij.height() - rand));
+    setMinimumSize(std::min(minimumSizeHint().width(), vrij.width() - rand / 2),
+                   std::min(fontMetrics().height() * 16, vrij.height() - rand));
+    move(vrij.center() - rect().center());
 }
 
 // The table follows every change of the choices, typing included; the row
@@ -271,6 +350,7 @@ void dlgSecties::zoekOpnieuw()
     toon(lblMaxOverOngeldig, m_tabel.maxOverMelding);
     toon(lblDoorvoerenOngeldig, m_tabel.doorvoerMelding);
     lblGeenOptie->setText(alsQString(m_tabel.geenOptie));
+    toon(lblHoeken, m_tabel.hoekenMelding);
     m_tabelplaats->setCurrentWidget(m_tabel.opties.empty() ? static_cast<QWidget *>(lblGeenOptie)
                                                            : tblSecties);
     QSignalBlocker stil(tblSecties);
@@ -299,6 +379,16 @@ void dlgSecties::vulTabel()
             tblSecties->setItem(rij, kolom, cel);
         }
     tblSecties->resizeColumnsToContents();
+    maatNaarRijen();
+}
+
+// As tall as its rows, from three up to ten; more scroll within it.
+void dlgSecties::maatNaarRijen()
+{
+    const int rijen = std::clamp(tblSecties->rowCount(), 3, 10);
+    m_tabelplaats->setFixedHeight(tblSecties->horizontalHeader()->sizeHint().height() +
+                                  rijen * tblSecties->verticalHeader()->defaultSectionSize() +
+                                  2 * tblSecties->frameWidth());
 }
 
 void dlgSecties::toonBestellen()
@@ -308,6 +398,7 @@ void dlgSecties::toonBestellen()
     lblGekopieerd->hide();
     const auto plan = this->plan();
     zetKnoppen();
+    picOpbouw->toon(plan);
     lblRecht->setText(plan ? alsQString(regels::rechtRegel(*plan)) : QString());
     lblOver->setText(plan ? alsQString(regels::overRegel(*plan, m_getallen)) : QString());
     toon(lblOpbouwMelding, plan ? regels::opbouwMelding(*plan, m_getallen) : std::string());
@@ -326,8 +417,11 @@ std::optional<regels::Plan> dlgSecties::plan() const
 
 void dlgSecties::zetKnoppen()
 {
-    const bool rij = bool(plan());
-    const bool volledig = rij && regels::planVolledig(m_tabel);
+    const auto plan = this->plan();
+    const bool rij = bool(plan);
+    // Overnemen takes the offset, still right; a plan no build-up can
+    // mount stays here.
+    const bool volledig = rij && regels::planVolledig(m_tabel) && regels::planMonteerbaar(*plan);
     cmdOvernemen->setEnabled(rij);
     for (QPushButton *knop : {cmdKopieren, cmdOpslaanPdf})
         knop->setEnabled(volledig);
@@ -352,7 +446,7 @@ void dlgSecties::planAfdrukken()
     const Planpagina pagina = planpagina(*gekozen);
     QWidget *venster = parentWidget();
     auto *afdruk =
-        new Afdrukken(venster, pagina.beeld, pagina.formaat, alsQString(regels::planTitel));
+        new Afdrukken(venster, pagina.beelden, pagina.formaat, alsQString(regels::planTitel));
     m_afdrukBezig = true;
     zetKnoppen();
     setCursor(Qt::BusyCursor);
@@ -415,9 +509,8 @@ void dlgSecties::kopieer()
     }
 }
 
-// Sized once, when the dialog opens: wide enough for every column with the
-// angles' included, and tall enough for the rows of every angle up to ten,
-// so that ticking or typing never makes the dialog grow or jump.
+// Its width set once, when the dialog opens: wide enough for every column
+// with the angles' included, so that ticking never makes it jump.
 void dlgSecties::maatNaarTabel()
 {
     QSignalBlocker stil(tblSecties);
@@ -427,23 +520,19 @@ void dlgSecties::maatNaarTabel()
     // would hold up the opening for nothing.
     m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "1e300", ""}, m_getallen);
     vulTabel();
-    const int rijen = std::clamp(int(m_tabel.rijen.size()), 3, 10);
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +
                                 2 * tblSecties->frameWidth() +
                                 tblSecties->verticalScrollBar()->sizeHint().width());
-    m_tabelplaats->setFixedHeight(tblSecties->horizontalHeader()->sizeHint().height() +
-                                  rijen * tblSecties->verticalHeader()->defaultSectionSize() +
-                                  2 * tblSecties->frameWidth());
     m_tabel = {};
 }
 
 // The bends and the four section lengths, both between the bends and
-// straight, at most; a longer build-up scrolls.
+// straight, at most; a longer list scrolls, the drawing taking the rest.
 void dlgSecties::maatNaarBestellen()
 {
     const int regelhoogte = std::max(lstBestellen->sizeHintForRow(0), fontMetrics().height());
     for (QListWidget *l : {lstOpbouw, lstBestellen})
-        l->setFixedHeight(9 * regelhoogte + 2 * l->frameWidth());
+        l->setFixedHeight(7 * regelhoogte + 2 * l->frameWidth());
 }
 
 regels::Zoekkeuze dlgSecties::keuzes() const

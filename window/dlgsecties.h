@@ -4,16 +4,19 @@
 #include "planpagina.h"
 #include "sectiekeuze.h"
 
+#include <QBoxLayout>
 #include <QDialog>
 
 #include <optional>
 
+class Opbouwbeeld;
 class QCheckBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 
@@ -41,6 +44,7 @@ class dlgSecties : public QDialog
 
   protected:
     void keyPressEvent(QKeyEvent *toets) override;
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
   private:
     void maakKeuzes(const regels::Zoekkeuze &keuzes);
@@ -61,6 +65,10 @@ class dlgSecties : public QDialog
     void vulTabel();
     void maatNaarTabel();
     void maatNaarBestellen();
+    void maatNaarRijen();
+    void pasOpHetScherm();
+    int naastElkaar() const;
+    void zetRichting(QBoxLayout::Direction richting);
 
     regels::Zoekvraag m_vraag;
     const regels::Getallen &m_getallen;
@@ -78,16 +86,20 @@ class dlgSecties : public QDialog
     QTableWidget *tblSecties;
     QLabel *lblGeenOptie;
     QStackedWidget *m_tabelplaats; // the table, or in its place why there is none
+    QLabel *lblHoeken;             // the angles Alle hoeken leaves out, and why
     QLabel *lblKolomUitleg;
     QLabel *lblRecht;         // the straight sections for the rest of the height
     QLabel *lblOver;          // and what they leave over
     QLabel *lblOpbouwMelding; // where the rules for the build-up gave way
     QLabel *lblMeetwijze;
     QListWidget *lstOpbouw;
+    Opbouwbeeld *picOpbouw;
     QListWidget *lstBestellen;
     QPushButton *cmdKopieren;
     QPushButton *cmdPlanAfdrukken;
     QPushButton *cmdOpslaanPdf;
+    QBoxLayout *m_kolommen;
+    QScrollArea *m_schuif;
     bool m_afdrukBezig = false; // the plan is on its way to the printer
     QLabel *lblGekopieerd;
     QPushButton *cmdOvernemen;

@@ -1,0 +1,165 @@
+// Zoek secties on a laptop's screen: the dialog opens within the free area
+// at 100% and 150%, Overnemen and Annuleren in view, and can be resized;
+// the legend stays clear of the table; the run is drawn and drawn again as
+// the row or a passage changes; a plan that cannot be mounted stays here.
+#include "bediening.h"
+#include "dlgsecties.h"
+#include "frmzolt.h"
+#include "opbouwbeeld.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// Where a child is on the screen, as far as it shows within the dialog.
+QRect opHetScherm(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+QRect zichtbaar(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(w->visibleRegion().boundingRect().topLeft()),
+                 w->visibleRegion().boundingRect().size());
+}
+
+} // namespace
+
+class DialoogmaatTest : public MetVenster
+{
+    Q_OBJECT
+
+  private slots:
+    void binnenHetScherm()
+    {
+        metDialoog("2400", "", [](dlgSecties *d) {
+            const QRect vrij = d->screen()->availableGeometry();
+            QVERIFY2(vrij.contains(d->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 %2 in %3 %4")
+                                    .arg(d->frameGeometry().width())
+                                    .arg(d->frameGeometry().height())
+                                    .arg(vrij.width())
+                                    .arg(vrij.height())));
+            for (const char *naam : {"cmdOvernemen", "cmdAnnuleren"}) {
+                auto *knop = d->findChild<QPushButton *>(naam);
+                QVERIFY(knop->isVisible());
+                QCOMPARE(zichtbaar(knop), opHetScherm(knop));
+                QVERIFY2(vrij.contains(opHetScherm(knop)), naam);
+            }
+            // The user may make it larger or smaller.
+            QVERIFY(d->minimumSize() != d->maximumSize());
+            QVERIFY(d->maximumWidth() > vrij.width());
+            // Made smaller still, the two buttons stay in view.
+            d->resize(d->minimumSize());
+            QApplication::processEvents();
+            for (const char *naam : {"cmdOvernemen", "cmdAnnuleren"}) {
+                auto *knop = d->findChild<QPushButton *>(naam);
+                QCOMPARE(zichtbaar(knop), opHetScherm(knop));
+            }
+        });
+    }
+
+    // A floor that blocks every row puts a line under the table: the
+    // legend moves down with it, never over the table.
+    void deUitlegNooitOverDeTabel()
+    {
+        metDialoog(
+            "1800", "900-1100",
+            [](dlgSecties *d) {
+                auto *melding = d->findChild<QLabel *>("lblOpbouwMelding");
+                QVERIFY(melding->isVisible());
+                const QRect tabel = opHetScherm(d->findChild<QTableWidget *>("tblSecties"));
+                for (const char *naam : {"lblKolomUitleg", "lblOpbouwMelding", "lblMeetwijze"}) {
+                    const QRect regel = opHetScherm(d->findChild<QLabel *>(naam));
+                    QVERIFY2(!regel.intersects(tabel), naam);
+                    QVERIFY2(regel.top() >= tabel.bottom(), naam);
+                }
+            },
+            "250", "700");
+    }
+
+    void deRunGetekendEnOpnieuwGetekend()
+    {
+        metDialoog("2400", "", [](dlgSecties *d) {
+            auto *beeld = d->findChild<Opbouwbeeld *>("picOpbouw");
+            QVERIFY(beeld && beeld->isVisible());
+            QVERIFY(!beeld->tekening().leeg());
+            const QString eerst = beeld->accessibleName();
+            QVERIFY2(eerst.startsWith("Opbouw getekend: versleping 367 mm onder 45°"),
+                     qPrintable(eerst));
+            const QImage zonder = beeld->grab().toImage();
+            QTest::keyClicks(d->findChild<QLineEdit *>("txtDoorvoeren"), "1500-1700");
+            QVERIFY2(beeld->accessibleName().contains("doorvoer 1500-1700 mm vrij"),
+                     qPrintable(beeld->accessibleName()));
+            QVERIFY(beeld->grab().toImage() != zonder);
+            const QString metDoorvoer = beeld->accessibleName();
+            auto *tabel = d->findChild<QTableWidget *>("tblSecties");
+            tabel->setFocus();
+            QTest::keyClick(tabel, Qt::Key_Down);
+            QCOMPARE(tabel->currentRow(), 1);
+            QVERIFY(beeld->accessibleName() != metDoorvoer);
+        });
+    }
+
+    // 700 mm at 45°, Ø250, in 1800 mm with a floor at 900-1100: no
+    // build-up keeps the floor free. The offset may be taken over; the plan
+    // is not copied, printed or saved, and the drawing shows why.
+    void eenPlanDatNietPastBlijftHier()
+    {
+        metDialoog(
+            "1800", "900-1100",
+            [](dlgSecties *d) {
+                QVERIFY(d->findChild<QPushButton *>("cmdOvernemen")->isEnabled());
+                for (const char *naam : {"cmdKopieren", "cmdPlanAfdrukken", "cmdOpslaanPdf"})
+                    QVERIFY2(!d->findChild<QPushButton *>(naam)->isEnabled(), naam);
+                const QString melding = d->findChild<QLabel *>("lblOpbouwMelding")->text();
+                QVERIFY2(melding.contains("900-1100 mm") && melding.contains("Kies een andere"),
+                         qPrintable(melding));
+                QVERIFY2(d->findChild<Opbouwbeeld *>("picOpbouw")
+                             ->accessibleName()
+                             .contains("de doorvoer 900-1100 mm blokkeert"),
+                         qPrintable(d->findChild<Opbouwbeeld *>("picOpbouw")->accessibleName()));
+            },
+            "250", "700");
+    }
+
+  private:
+    void metDialoog(const QString &hoogte, const QString &doorvoeren,
+                    const std::function<void(dlgSecties *)> &doe, const QString &diameter = "150",
+                    const QString &versleping = "400")
+    {
+        kies(control<QComboBox>(*venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(*venster, "cmbDiameter"), diameter);
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), versleping);
+        bool geopend = false;
+        zoekSecties(
+            *venster,
+            [&](dlgSecties *d) {
+                QVERIFY(QTest::qWaitForWindowExposed(d));
+                typ(d->findChild<QLineEdit *>("txtBeschikbareHoogte"), hoogte);
+                QTest::keyClicks(d->findChild<QLineEdit *>("txtDoorvoeren"), doorvoeren);
+                QApplication::processEvents();
+                doe(d);
+            },
+            geopend);
+        QVERIFY(geopend);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    DialoogmaatTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "dialoogmaat_test.moc"

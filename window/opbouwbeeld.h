@@ -1,0 +1,34 @@
+#pragma once
+
+#include "invoergetallen.h"
+#include "plan.h"
+#include "tekening.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// The run of the row chosen, drawn as the printed plan draws it, at the
+// size the widget has: redrawn with every change of the plan and of its
+// size. Its accessible name says what it shows.
+class Opbouwbeeld : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    Opbouwbeeld(const regels::Getallen &getallen, QWidget *ouder);
+
+    void toon(const std::optional<regels::Plan> &plan);
+    const regels::Tekening &tekening() const { return m_tekening; }
+
+  protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+
+  private:
+    void maakTekening();
+
+    const regels::Getallen &m_getallen;
+    std::optional<regels::Plan> m_plan;
+    regels::Tekening m_tekening;
+};
