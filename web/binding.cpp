@@ -217,7 +217,8 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, co
                               {"maxOverOngeldig", json::tekst(tabel.maxOverMelding)},
                               {"doorvoerenOngeldig", json::tekst(tabel.doorvoerMelding)},
                               {"volledig", regels::planVolledig(tabel) ? "true" : "false"},
-                              {"geenOptie", json::tekst(tabel.geenOptie)}}));
+                              {"geenOptie", json::tekst(tabel.geenOptie)},
+                              {"hoekenMelding", json::tekst(tabel.hoekenMelding)}}));
 }
 
 // What to order for a row of the choice (counted from 0): the printed
@@ -248,10 +249,25 @@ const char *vs_bestellen(int keuze, int tekening)
          {"tekening",
           tekening ? json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225))
                    : "null"},
+         {"monteerbaar", regels::planMonteerbaar(*plan) ? "true" : "false"},
          {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
          {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
          {"gekopieerd", json::tekst(regels::gekopieerd)},
          {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+}
+
+// The run of a row (counted from 0) drawn breedte by hoogte millimetres, as
+// on paper, for the dialog: its SVG ("" with nothing to draw) and what it
+// shows in words; null when there is no such row.
+const char *vs_tekening(int keuze, double breedte, double hoogte)
+{
+    const auto plan = regels::planVoor(vraag, tabel, keuze);
+    if (!plan)
+        return geef("null");
+    const regels::Tekening tekening = regels::tekenRun(*plan, *getallen, breedte, hoogte);
+    return geef(json::object(
+        {{"svg", json::tekst(tekening.leeg() ? std::string() : regels::alsSvg(tekening))},
+         {"naam", json::tekst(tekening.naam)}}));
 }
 
 // Overnemen: the lower calculator's texts for a row of the choice (counted

@@ -12,6 +12,7 @@ export function maakRekenaar(module) {
   const kiesSecties = module.cwrap('vs_kies_secties', 'string',
     ['number', 'string', 'number', 'string', 'string', 'number']);
   const bestellen = module.cwrap('vs_bestellen', 'string', ['number', 'number']);
+  const tekening = module.cwrap('vs_tekening', 'string', ['number', 'number', 'number']);
   const zoekSecties = metTekst('vs_zoek_secties', 9);
   return {
     // A fresh page, reading numbers in this format (see notatie.js).
@@ -36,6 +37,7 @@ export function maakRekenaar(module) {
     // The plan of a row; its drawing and dimensions, for paper, unless
     // zonderTekening.
     bestellen: (keuze, zonderTekening = false) => JSON.parse(bestellen(keuze, zonderTekening ? 0 : 1)),
+    tekening: (keuze, breedte, hoogte) => JSON.parse(tekening(keuze, breedte, hoogte)),
     // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),
     // The row taken over as a text to keep and send ("" for none), and back.

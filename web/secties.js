@@ -2,6 +2,8 @@
 // asks, and what to order for the row chosen. The rows, lines and parts are
 // the rules'; this only shows them.
 const $ = (id) => document.getElementById(id);
+const pxPerMm = 96 / 25.4;
+const leegGetekend = 'Opbouw getekend: niets te tekenen.';
 
 function element(soort, tekst, eigenschappen = {}) {
   const nieuw = document.createElement(soort);
@@ -57,7 +59,6 @@ function planRegels(plan, opbouwKop, lang, opbouw) {
   stukken.append(...regels.slice(van + 1, tot).map(alsRegel));
   if (!lang)
     return [...regels.slice(0, van + 1).map(alsRegel), stukken, ...regels.slice(tot).map(alsRegel)];
-  stukken.classList.toggle('zeerLang', tot - van > 110);
   opbouw.append(alsRegel(opbouwKop), stukken);
   return [...regels.slice(0, van), ...regels.slice(tot)].map(alsRegel);
 }
@@ -102,8 +103,26 @@ export function kiesSectie(rekenaar, zoek) {
     $('lstBestellen').replaceChildren(...(bestelling?.lijst ?? []).map((deel) => element('li', deel)));
     $('lblGekopieerd').textContent = '';
     $('cmdOvernemen').disabled = !bestelling;
+    // The offset may be taken over; a plan no build-up can mount stays here.
     for (const id of ['cmdKopieren', 'cmdPlanAfdrukken'])
-      $(id).disabled = !bestelling || !volledig;
+      $(id).disabled = !bestelling || !volledig || !bestelling.monteerbaar;
+    getekendOp = 0;
+    tekenOpbouw();
+  };
+  // The row's run as on paper, drawn at the width its place has, in
+  // millimetres of the screen so that only the figures that fit are written.
+  let getekendOp = 0;
+  const tekenOpbouw = () => {
+    const plaats = $('picOpbouw');
+    const breedte = plaats.clientWidth / pxPerMm;
+    if (!breedte || breedte === getekendOp)
+      return;
+    getekendOp = breedte;
+    // Taller than wide, as a run is, within most of the screen's height.
+    const hoogte = Math.max(Math.min(breedte * 1.3, 150, innerHeight * 0.7 / pxPerMm), 70);
+    const getekend = bestelling ? rekenaar.tekening(gekozen, breedte, hoogte) : null;
+    plaats.replaceChildren(...tekening(getekend?.svg));
+    plaats.setAttribute('aria-label', getekend?.naam ?? leegGetekend);
   };
   // The row chosen is the table's active row; once the dialog is open it is
   // scrolled into view with each change, the line with what is left under
@@ -146,6 +165,8 @@ export function kiesSectie(rekenaar, zoek) {
     $('lblDoorvoerenOngeldig').textContent = keuze.doorvoerenOngeldig;
     $('lblGeenOptie').textContent = keuze.geenOptie;
     $('lblGeenOptie').hidden = !keuze.geenOptie;
+    $('lblHoeken').textContent = keuze.hoekenMelding;
+    $('lblHoeken').hidden = !keuze.hoekenMelding;
     toonKeuze(keuze.rij);
   };
   // Only the plan, on paper or through the browser's "Save as PDF", which
@@ -211,7 +232,11 @@ export function kiesSectie(rekenaar, zoek) {
     luister($('cmdPlanAfdrukken'), 'click', drukPlan);
     luister($('cmdOvernemen'), 'click', () => sluit(gekozen));
     luister($('cmdAnnuleren'), 'click', () => sluit(null));
+    // Drawn anew as its place changes width: a phone turned, a window resized.
+    const maat = new ResizeObserver(tekenOpbouw);
+    maat.observe($('picOpbouw'));
     venster.addEventListener('close', () => {
+      maat.disconnect();
       weg.abort();
       terug?.focus();
       klaar(keuze);

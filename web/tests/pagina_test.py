@@ -702,6 +702,24 @@ class Terugzien(Keuze):
                 self.assertEqual(aan, ['cmdOvernemen'] if regel else
                                  ['cmdKopieren', 'cmdPlanAfdrukken', 'cmdOvernemen'])
 
+    def test_eenPlanDatNietPastBlijftHier(self):
+        """700 mm at 45 degrees, 250 mm, in 1800 mm with a floor at
+        900-1100: no build-up keeps it free. The offset may be taken over;
+        the plan is not copied or printed, and the drawing shows why."""
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '250')
+        self.typ('txtHorVersleping', '700')
+        self.druk('cmdZoekSecties')
+        self.typ('txtBeschikbareHoogte', '1800')
+        self.typ('txtDoorvoeren', '900-1100')
+        aan = [id for id in ('cmdKopieren', 'cmdPlanAfdrukken', 'cmdOvernemen')
+               if self.el(id).is_enabled()]
+        self.assertEqual(aan, ['cmdOvernemen'])
+        self.assertIn('Kies een andere rij of hoek', self.el('lblOpbouwMelding').text)
+        self.assertIn('de doorvoer 900-1100 mm blokkeert',
+                      self.el('picOpbouw').get_attribute('aria-label'))
+        self.assertIn('blokkeert: 900-1100 mm', self.el('picOpbouw').text)
+
     def test_gekopieerdGaatBijDeVolgendeWijziging(self):
         self.zoek('1000')
         self.kopieer()
@@ -1001,6 +1019,8 @@ class PlanOpPapier(Keuze):
                                   check=True).stdout
             tekst = subprocess.run(['pdftotext', bestand.name, '-'], capture_output=True,
                                    text=True, check=True).stdout
+            self.woorden = subprocess.run(['pdftotext', '-bbox', bestand.name, '-'],
+                                          capture_output=True, text=True, check=True).stdout
         return info, tekst
 
     def test_alleenHetPlan(self):
@@ -1022,9 +1042,10 @@ class PlanOpPapier(Keuze):
         for elders in ('Hoek in graden:', 'Overnemen', 'Alle hoeken'):
             self.assertNotIn(elders, tekst)
 
-    def test_elkeNaadOpDeEnePagina(self):
+    def test_elkeNaadOpPapier(self):
         """Every piece with its joint height, from a few metres to the most
-        a height may be."""
+        a height may be, in type of at least 8 pt: a long build-up runs on to
+        a second page rather than shrinking."""
         for hoogte, doorvoeren in [('4546', '1500-1700'), ('100000', '2400-2650; 5100-5400'),
                                    ('150000', '2400-2650; 5100-5400')]:
             with self.subTest(hoogte=hoogte):
@@ -1034,10 +1055,15 @@ class PlanOpPapier(Keuze):
                 self.assertGreater(len(stukken), 5)
                 info, tekst = self.afdruk()
                 self.druk('cmdAnnuleren')
-                self.assertRegex(info, r'Pages:\s+1\n')
+                self.assertRegex(info, r'Pages:\s+1\n' if hoogte == '4546' else r'Pages:\s+[23]\n')
                 gelezen = ' '.join(tekst.split())
                 for stuk in stukken:
                     self.assertIn(stuk, gelezen)
+                # A word's box is the face's height, a little more than its size.
+                hoogten = [float(onder) - float(boven) for boven, onder in re.findall(
+                    r'yMin="([0-9.]+)" xMax="[0-9.]+" yMax="([0-9.]+)">naad</word>', self.woorden)]
+                self.assertGreaterEqual(len(hoogten), len(stukken) - 1)
+                self.assertGreaterEqual(min(hoogten), 8)
 
 
 class Starten(Pagina):
@@ -1335,6 +1361,8 @@ class Telefoon(MetKeuze):
             'Afwijking (mm)', 'Hoogte (mm)'])
         self.assertIn('Afwijking: verkregen min gewenste versleping',
                       self.el('lblKolomUitleg').text)
+        self.assertTrue(self.el('lblKolomUitleg').text.startswith(
+            'Secties: aantal secties tussen de bochten. '))
         # Eleven rows: the body scrolls as one, the table and the parts with
         # it, and Overnemen and Annuleren stay on the screen.
         self.assertGreaterEqual(len(self.rijen()), 11)

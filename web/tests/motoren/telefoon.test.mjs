@@ -1,7 +1,7 @@
 // Zoek secties on a phone's screen, in all three engines: one scroll for the
 // whole middle of the dialog, the choices in view when it opens, the row
 // chosen and the line with what is left in view together after each change,
-// and no digit cut off.
+// and no digit cut off; the run drawn there and on a laptop's screen.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chromium, firefox, webkit } from './browsers.mjs';
@@ -93,6 +93,53 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
         await browser.typ('txtDoorvoeren', '1500-1700; 1600-1800');
         await browser.js(geschilderd);
         assert.deepEqual((await browser.js(zicht)).afgesneden, [], 'no digit cut off in nine columns');
+      });
+    }
+
+    // The run drawn under the build-up on a phone, beside it on a laptop:
+    // in view once scrolled to, as wide as its place and no wider, drawn
+    // again when a passage is typed.
+    for (const [breed, hoog] of [[360, 640], [412, 915], [1280, 720]]) {
+      test(`the run drawn at ${breed} x ${hoog}`, async () => {
+        await browser.maat(breed, hoog);
+        await browser.open(server.adres);
+        await browser.js(() => localStorage.clear());
+        await browser.open(server.adres);
+        await browser.kies('cmbHoek', '45');
+        await browser.kies('cmbDiameter', '150');
+        await browser.typ('txtHorVersleping', '400');
+        await browser.druk('cmdZoekSecties');
+        await browser.typ('txtBeschikbareHoogte', '2400');
+        await browser.js(geschilderd);
+        const getekend = () => {
+          const plaats = document.getElementById('picOpbouw');
+          plaats.scrollIntoView({ block: 'nearest' });
+          const svg = plaats.querySelector('svg');
+          const midden = document.querySelector('#dlgSecties .midden');
+          const p = plaats.getBoundingClientRect();
+          const m = midden.getBoundingClientRect();
+          const s = svg?.getBoundingClientRect();
+          return {
+            naam: plaats.getAttribute('aria-label'),
+            teksten: svg ? [...svg.querySelectorAll('text')].map((t) => t.textContent) : [],
+            inBeeld: s !== undefined && s.height > 100 && s.left >= m.left - 0.5
+              && s.right <= m.right + 0.5 && p.top < Math.min(m.bottom, innerHeight)
+              && p.bottom > m.top && p.top >= 0,
+            zijwaarts: document.documentElement.scrollWidth > innerWidth
+              || midden.scrollWidth > midden.clientWidth + 1,
+          };
+        };
+        const eerst = await browser.js(getekend);
+        assert.match(eerst.naam, /^Opbouw getekend: versleping 367 mm onder 45°, 6 rechte secties/);
+        assert.ok(eerst.teksten.includes('39 mm over'), eerst.teksten.join(' | '));
+        assert.ok(eerst.inBeeld, 'the drawing in view once scrolled to');
+        assert.equal(eerst.zijwaarts, false, 'no sideways scroll');
+        await browser.typ('txtDoorvoeren', '1500-1700');
+        await browser.js(geschilderd);
+        const na = await browser.js(getekend);
+        assert.match(na.naam, /doorvoer 1500-1700 mm vrij/);
+        assert.ok(na.teksten.some((t) => t.includes('1500-1700 mm')), na.teksten.join(' | '));
+        assert.ok(na.inBeeld && !na.zijwaarts);
       });
     }
   });
