@@ -123,6 +123,7 @@ class ZoekSectiesTest : public MetVenster
         QStringList titels;
         QList<QStringList> rijen;
         QString gevraagd;
+        QString uitleg;
         int geselecteerd = -1;
         bool overnemenIsStandaard = false;
         verwachtMelding(zoek([&](dlgSecties *dialoog) {
@@ -131,6 +132,7 @@ class ZoekSectiesTest : public MetVenster
                             QCOMPARE(dialoog->objectName(), QStringLiteral("dlgSecties"));
                             QCOMPARE(dialoog->windowTitle(), QStringLiteral("Secties zoeken"));
                             gevraagd = dialoog->findChild<QLabel *>("lblGewenst")->text();
+                            uitleg = dialoog->findChild<QLabel *>("lblKolomUitleg")->text();
                             for (int k = 0; k < tabel->columnCount(); ++k)
                                 titels << tabel->horizontalHeaderItem(k)->text();
                             for (int r = 0; r < tabel->rowCount(); ++r) {
@@ -155,6 +157,9 @@ class ZoekSectiesTest : public MetVenster
             {"0", "0", "2", "9", "11", "1498", "-2", "1790"},
         };
         QCOMPARE(rijen, verwacht);
+        // Secties counts what lies between the bends, not the straight run.
+        QVERIFY2(uitleg.startsWith("Secties: aantal secties tussen de bochten. "),
+                 qPrintable(uitleg));
         QCOMPARE(geselecteerd, 0);
         QVERIFY(overnemenIsStandaard);
         // The upper calculator shows what Bereken shows.
