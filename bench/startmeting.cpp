@@ -1,8 +1,8 @@
 // Start-up of Versleping beside the least Qt Widgets window of the same size:
-// CPU time and peak resident memory from exec until the window is first
-// exposed, offscreen. The two run in turn, so that a noisy machine weighs on
-// both alike; the medians and their ratios are printed. Not a test: nothing
-// here passes or fails.
+// wall and CPU time and peak resident memory from exec until the window is
+// first exposed, offscreen, against the aims. The two run in turn, so that a noisy machine weighs
+// on both alike; the medians and their ratios are printed. Not a test: nothing here passes or
+// fails.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,15 +13,24 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
 struct Meting
 {
+    double wandMs; // from fork until the window is exposed and the process gone
     double cpuMs;
     double piekMiB;
 };
+
+double nu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 struct Programma
 {
@@ -32,6 +41,7 @@ struct Programma
 
 Meting meet(const Programma &programma)
 {
+    const double begin = nu();
     const pid_t kind = fork();
     if (kind == 0) {
         const int niets = open("/dev/null", O_WRONLY);
@@ -45,12 +55,13 @@ Meting meet(const Programma &programma)
     int status = 0;
     rusage gebruik{};
     wait4(kind, &status, 0, &gebruik);
+    const double wand = nu() - begin;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s did not show its window (status %d)\n", programma.naam, status);
         std::exit(1);
     }
     const auto ms = [](timeval t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
-    return {ms(gebruik.ru_utime) + ms(gebruik.ru_stime), gebruik.ru_maxrss / 1024.0};
+    return {wand, ms(gebruik.ru_utime) + ms(gebruik.ru_stime), gebruik.ru_maxrss / 1024.0};
 }
 
 double mediaan(std::vector<double> waarden)
@@ -71,13 +82,14 @@ int main(int argc, char *argv[])
         {"  + text box", VERSLEPING_KAAL, "--tekst"},
     };
     constexpr int n = int(std::size(programmas));
-    std::vector<double> cpu[n], piek[n];
+    std::vector<double> wand[n], cpu[n], piek[n];
     for (const Programma &programma : programmas)
         meet(programma); // warms the disk cache for all
     for (int ronde = 0; ronde < rondes; ++ronde) {
         for (int i = 0; i < n; ++i) {
             const int wie = (ronde + i) % n; // each goes first in turn
             const Meting m = meet(programmas[wie]);
+            wand[wie].push_back(m.wandMs);
             cpu[wie].push_back(m.cpuMs);
             piek[wie].push_back(m.piekMiB);
         }
@@ -85,16 +97,24 @@ int main(int argc, char *argv[])
     std::printf("start until the window is exposed, offscreen; medians of %d runs each\n\n",
                 rondes);
     // Ratios to the bare window, and to the bare window with a text box: the
-    // floor for any window that shows text. No aim is printed; compare runs.
-    std::printf("%-14s %10s %8s %8s %16s %8s %8s\n", "", "CPU (ms)", "/bare", "/text",
-                "peak RSS (MiB)", "/bare", "/text");
+    // floor for any window that shows text, which the aims are set against.
+    std::printf("%-14s %9s %7s %9s %7s %7s %10s %7s %7s\n", "", "wall (ms)", "/text", "CPU (ms)",
+                "/bare", "/text", "peak RSS", "/bare", "/text");
     const double c1 = mediaan(cpu[1]), p1 = mediaan(piek[1]);
-    const double c2 = mediaan(cpu[2]), p2 = mediaan(piek[2]);
+    const double w2 = mediaan(wand[2]), c2 = mediaan(cpu[2]), p2 = mediaan(piek[2]);
     for (int i = 0; i < n; ++i) {
-        const double c = mediaan(cpu[i]), p = mediaan(piek[i]);
-        std::printf("%-14s %10.1f %7.2fx %7.2fx %16.2f %7.2fx %7.2fx\n", programmas[i].naam, c,
-                    c / c1, c / c2, p, p / p1, p / p2);
+        const double w = mediaan(wand[i]), c = mediaan(cpu[i]), p = mediaan(piek[i]);
+        std::printf("%-14s %9.1f %6.2fx %9.1f %6.2fx %6.2fx %6.2f MiB %6.2fx %6.2fx\n",
+                    programmas[i].naam, w, w / w2, c, c / c1, c / c2, p, p / p1, p / p2);
     }
     std::printf("\n/bare: to the bare window; /text: to the bare window with a text box\n");
+    const double w = mediaan(wand[0]), c = mediaan(cpu[0]), p = mediaan(piek[0]);
+    const auto oordeel = [](double verhouding, double doel) {
+        return verhouding <= doel ? "within" : "above";
+    };
+    std::printf("versleping against the window with text: wall %.2fx (%s the aim of 1.05x), "
+                "CPU %.2fx (%s 1.05x), peak memory %.2fx (%s 1.10x)\n",
+                w / w2, oordeel(w / w2, 1.05), c / c2, oordeel(c / c2, 1.05), p / p2,
+                oordeel(p / p2, 1.10));
     return 0;
 }

@@ -298,9 +298,12 @@ class Werkruimte
     std::vector<std::unique_ptr<Onder>> m_onder;
 };
 
+thread_local bool begonnen = false;
+
 Werkruimte &werkruimte()
 {
     thread_local Werkruimte ruimte;
+    begonnen = true;
     return ruimte;
 }
 
@@ -597,6 +600,11 @@ Opbouw bouwOp(Verspringing versprong, double beschikbaar, double maxOver,
     if (!geen.geblokt && !doorvoeren.empty())
         geen.geblokt = 0;
     return geen;
+}
+
+bool opbouwBegonnen()
+{
+    return begonnen;
 }
 
 } // namespace versleping

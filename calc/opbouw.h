@@ -84,4 +84,8 @@ struct Opbouw
 Opbouw bouwOp(Verspringing versprong, double beschikbaar, double maxOver,
               const std::vector<Doorvoer> &doorvoeren);
 
+// Whether this thread has planned a build-up yet: what the planner keeps
+// between searches is made at its first, not at start.
+bool opbouwBegonnen();
+
 } // namespace versleping

@@ -1,7 +1,10 @@
 // The window as it opens, and what picking an angle does to the lists.
 #include "bediening.h"
+#include "dlgsecties.h"
 #include "frmzolt.h"
 #include "keuzelijst.h"
+#include "opbouw.h"
+#include "printen.h"
 #include "schets.h"
 
 #include <QApplication>
@@ -34,6 +37,42 @@ class VensterTest : public MetVenster
     Q_OBJECT
 
   private slots:
+    // The start makes what the first window shows and no more: Zoek
+    // secties' dialog, the planner's workspace and a print are made when
+    // first asked for. Then they are. First of all, as the planner's state
+    // lasts for the thread.
+    void nietsVoorHetEersteGebruik()
+    {
+        const auto gemaakt = [] {
+            QStringList uit;
+            for (QWidget *w : QApplication::allWidgets())
+                if (qobject_cast<dlgSecties *>(w))
+                    uit << "dlgSecties";
+            if (!QApplication::instance()->findChildren<Afdrukken *>().isEmpty())
+                uit << "Afdrukken";
+            if (versleping::opbouwBegonnen())
+                uit << "planner";
+            return uit;
+        };
+        QCOMPARE(gemaakt(), QStringList());
+        QVERIFY(venster->findChildren<Afdrukken *>().isEmpty());
+        kies(control<QComboBox>(*venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(*venster, "cmbDiameter"), "200");
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "1000");
+        QCOMPARE(gemaakt(), QStringList());
+        bool geopend = false;
+        QStringList open;
+        zoekSecties(
+            *venster,
+            [&](dlgSecties *dialoog) {
+                typ(dialoog->findChild<QLineEdit *>("txtBeschikbareHoogte"), "2400");
+                open = gemaakt();
+            },
+            geopend);
+        QVERIFY(geopend);
+        QCOMPARE(open, QStringList({"dlgSecties", "planner"}));
+    }
+
     // A right-click in a text field shows Qt's own menu, in Dutch too.
     void hetContextmenuIsNederlands()
     {
