@@ -10,7 +10,11 @@ ratio. Not a test: it neither passes nor fails.
 
 Run: paginameting.py <site folder> [runs]
 """
+import gzip
+import os
+import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 
@@ -43,10 +47,36 @@ const kijk = () => {
   const bronnen = performance.getEntriesByType('resource');
   const bytes = (lijst) => lijst.reduce((som, b) => som + b.transferSize, 0);
   klaar({tijd, totaal: bytes([navigatie, ...bronnen]),
-         module: bytes(bronnen.filter(b => /versleping-module\\.(mjs|wasm)$/.test(b.name)))});
+         module: bytes(bronnen.filter(b => /versleping-module\\.(mjs|wasm)$/.test(b.name))),
+         namen: [navigatie, ...bronnen].map(b => new URL(b.name).pathname)});
 };
 kijk();
 '''
+
+
+# What a first visit may weigh, decoded and as nginx serves it with brotli.
+BUDGET_DECODED = 150 * 1024
+BUDGET_BROTLI = 100 * 1024
+
+
+def gewicht(namen):
+    """The files a first visit fetched: decoded, gzipped and brotli'd (at
+    nginx's usual level for static files), each summed."""
+    som = {'decoded': 0, 'gzip': 0, 'brotli': 0}
+    regels = []
+    for naam in sorted(set(namen)):
+        pad = os.path.join(SITE, naam.lstrip('/') or 'index.html')
+        if not os.path.isfile(pad):
+            continue
+        with open(pad, 'rb') as bestand:
+            inhoud = bestand.read()
+        maten = {'decoded': len(inhoud), 'gzip': len(gzip.compress(inhoud, 9)),
+                 'brotli': len(subprocess.run(['brotli', '-c', '-q', '11'], input=inhoud,
+                                              capture_output=True, check=True).stdout)}
+        regels.append((os.path.basename(pad), maten))
+        for sleutel, maat in maten.items():
+            som[sleutel] += maat
+    return regels, som
 
 
 def main():
@@ -85,6 +115,18 @@ def main():
     print(f'{"Versleping":28}{pagina["totaal"]:>10.0f}{pagina["module"]:>10.0f}'
           f'{pagina["tijd"]:>10.1f}')
     print(f'ratio of the times (page / empty): {pagina["tijd"] / leeg["tijd"]:.2f}')
+    if not shutil.which('brotli'):
+        return
+    regels, som = gewicht(metingen['pagina'][0]['namen'])
+    print(f'\nweight of a first visit, in bytes:')
+    print(f'{"":28}{"decoded":>10}{"gzip -9":>10}{"brotli":>10}')
+    for naam, maten in regels:
+        print(f'{naam:28}{maten["decoded"]:>10}{maten["gzip"]:>10}{maten["brotli"]:>10}')
+    print(f'{"total":28}{som["decoded"]:>10}{som["gzip"]:>10}{som["brotli"]:>10}')
+    print(f'{"budget":28}{BUDGET_DECODED:>10}{"":>10}{BUDGET_BROTLI:>10}')
+    for sleutel, budget in (('decoded', BUDGET_DECODED), ('brotli', BUDGET_BROTLI)):
+        print(f'{sleutel}: {som[sleutel] / budget:.2f} of the budget'
+              f' ({"within" if som[sleutel] <= budget else "over"})')
 
 
 if __name__ == '__main__':

@@ -3,7 +3,6 @@
 #include "getalnotatie.h"
 
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 namespace regels {
@@ -56,14 +55,20 @@ std::optional<Overgenomen> overgenomenUit(const std::string &tekst)
 {
     const Getalnotatie neutraal;
     std::vector<double> getallen;
-    std::istringstream delen(tekst);
-    for (std::string deel; std::getline(delen, deel, scheiding);) {
+    // Split by hand: a string stream would bring the whole of iostreams and
+    // locales into the page's module for this one loop.
+    for (std::size_t begin = 0;;) {
+        const std::size_t eind = tekst.find(scheiding, begin);
+        const std::string deel = tekst.substr(begin, eind - begin);
         const auto getal = leesGetal(deel, neutraal);
         if (!getal || deel.find_first_of(" ,") != std::string::npos)
             return std::nullopt;
         getallen.push_back(*getal);
+        if (eind == std::string::npos)
+            break;
+        begin = eind + 1;
     }
-    if (getallen.size() != 8 || tekst.back() == scheiding)
+    if (getallen.size() != 8)
         return std::nullopt;
     for (std::size_t i = 1; i <= 4; ++i)
         if (!isAantal(getallen[i]))

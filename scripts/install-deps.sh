@@ -51,8 +51,9 @@ web_test=(
   # under Xvfb, in a Dutch or English locale the test makes from the C
   # library's locale sources)
   firefox-esr webkit2gtk-driver locales
-  # the site served by real nginx, with brotli
-  nginx libnginx-mod-http-brotli-filter
+  # the site served by real nginx, with brotli; the page's weight as brotli
+  # gives it, in make bench
+  nginx libnginx-mod-http-brotli-filter brotli
 )
 
 case $doel in
