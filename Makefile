@@ -50,7 +50,7 @@ bench: build web-dist deps-test
 
 test: deps-test
 	$(MAKE) build format-check test-zonder-cups test-sanitizers fuzz-kort test-package test-web
-	ctest --test-dir $(BUILD_DIR) --output-on-failure
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel 2
 
 # The whole suite again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer: the first report stops the test that made it.
@@ -60,7 +60,7 @@ SANITIZER_OPTIES := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 test-sanitizers: deps-test
 	cmake -S . -B $(BUILD_DIR)-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_SANITIZERS=ON
 	cmake --build $(BUILD_DIR)-sanitizers
-	$(SANITIZER_OPTIES) ctest --test-dir $(BUILD_DIR)-sanitizers --output-on-failure -E '^(installatie|pakket)$$'
+	$(SANITIZER_OPTIES) ctest --test-dir $(BUILD_DIR)-sanitizers --output-on-failure --parallel 2 -E '^(installatie|pakket)$$'
 
 # The fuzz targets, built with Clang. `make fuzz SECONDS=600` runs the
 # calculators' for as long as given, keeping what it learns in
@@ -93,7 +93,7 @@ fuzz-kort: fuzz-build
 test-zonder-cups: deps-test
 	cmake -S . -B $(BUILD_DIR)-zonder-cups -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_CUPS=OFF
 	cmake --build $(BUILD_DIR)-zonder-cups
-	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure -E '^(installatie|pakket)$$'
+	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure --parallel 2 -E '^(installatie|pakket)$$'
 
 # The Debian package, built as Debian builds its own: with the hardening
 # flags of dpkg-buildflags, in a build of its own, stripped. The development

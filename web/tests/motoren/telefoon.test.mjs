@@ -37,6 +37,41 @@ function zicht() {
   };
 }
 
+// The run's drawing, scrolled to: what it says, and whether it is in view
+// and as wide as its place, with nothing to scroll sideways.
+function getekend() {
+  const plaats = document.getElementById('picOpbouw');
+  plaats.scrollIntoView({ block: 'nearest' });
+  const svg = plaats.querySelector('svg');
+  const midden = document.querySelector('#dlgSecties .midden');
+  const p = plaats.getBoundingClientRect();
+  const m = midden.getBoundingClientRect();
+  const s = svg?.getBoundingClientRect();
+  return {
+    naam: plaats.getAttribute('aria-label'),
+    teksten: svg ? [...svg.querySelectorAll('text')].map((t) => t.textContent) : [],
+    inBeeld: s !== undefined && s.height > 100 && s.left >= m.left - 0.5
+      && s.right <= m.right + 0.5 && p.top < Math.min(m.bottom, innerHeight)
+      && p.bottom > m.top && p.top >= 0,
+    zijwaarts: document.documentElement.scrollWidth > innerWidth
+      || midden.scrollWidth > midden.clientWidth + 1,
+  };
+}
+
+// Drawn, in view once scrolled to, and drawn again when a passage is typed.
+async function deRunGetekend(browser, begin, doorvoer, waar) {
+  const eerst = await browser.js(getekend);
+  assert.ok(eerst.naam.startsWith(begin), `${waar}: ${eerst.naam}`);
+  assert.ok(eerst.inBeeld, `the drawing in view once scrolled to, ${waar}`);
+  assert.equal(eerst.zijwaarts, false, `no sideways scroll, ${waar}`);
+  await browser.typ('txtDoorvoeren', doorvoer);
+  await browser.js(geschilderd);
+  const na = await browser.js(getekend);
+  assert.ok(na.naam.includes(`doorvoer ${doorvoer} mm vrij`), `${waar}: ${na.naam}`);
+  assert.ok(na.teksten.some((t) => t.includes(`${doorvoer} mm`)), `${waar}: ${na.teksten.join(' | ')}`);
+  assert.ok(na.inBeeld && !na.zijwaarts, waar);
+}
+
 // Until the page has painted what a key or click changed, scrolling included.
 const geschilderd = () => new Promise((klaar) =>
   requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => klaar(true), 50))));
@@ -93,54 +128,29 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
         await browser.typ('txtDoorvoeren', '1500-1700; 1600-1800');
         await browser.js(geschilderd);
         assert.deepEqual((await browser.js(zicht)).afgesneden, [], 'no digit cut off in nine columns');
+        // The run under the build-up, full width.
+        await deRunGetekend(browser, 'Opbouw getekend: versleping ', '2400-2650',
+          `${breed} x ${hoog}`);
       });
     }
 
-    // The run drawn under the build-up on a phone, beside it on a laptop:
-    // in view once scrolled to, as wide as its place and no wider, drawn
-    // again when a passage is typed.
-    for (const [breed, hoog] of [[360, 640], [412, 915], [1280, 720]]) {
-      test(`the run drawn at ${breed} x ${hoog}`, async () => {
-        await browser.maat(breed, hoog);
-        await browser.open(server.adres);
-        await browser.js(() => localStorage.clear());
-        await browser.open(server.adres);
-        await browser.kies('cmbHoek', '45');
-        await browser.kies('cmbDiameter', '150');
-        await browser.typ('txtHorVersleping', '400');
-        await browser.druk('cmdZoekSecties');
-        await browser.typ('txtBeschikbareHoogte', '2400');
-        await browser.js(geschilderd);
-        const getekend = () => {
-          const plaats = document.getElementById('picOpbouw');
-          plaats.scrollIntoView({ block: 'nearest' });
-          const svg = plaats.querySelector('svg');
-          const midden = document.querySelector('#dlgSecties .midden');
-          const p = plaats.getBoundingClientRect();
-          const m = midden.getBoundingClientRect();
-          const s = svg?.getBoundingClientRect();
-          return {
-            naam: plaats.getAttribute('aria-label'),
-            teksten: svg ? [...svg.querySelectorAll('text')].map((t) => t.textContent) : [],
-            inBeeld: s !== undefined && s.height > 100 && s.left >= m.left - 0.5
-              && s.right <= m.right + 0.5 && p.top < Math.min(m.bottom, innerHeight)
-              && p.bottom > m.top && p.top >= 0,
-            zijwaarts: document.documentElement.scrollWidth > innerWidth
-              || midden.scrollWidth > midden.clientWidth + 1,
-          };
-        };
-        const eerst = await browser.js(getekend);
-        assert.match(eerst.naam, /^Opbouw getekend: versleping 367 mm onder 45°, 6 rechte secties/);
-        assert.ok(eerst.teksten.includes('39 mm over'), eerst.teksten.join(' | '));
-        assert.ok(eerst.inBeeld, 'the drawing in view once scrolled to');
-        assert.equal(eerst.zijwaarts, false, 'no sideways scroll');
-        await browser.typ('txtDoorvoeren', '1500-1700');
-        await browser.js(geschilderd);
-        const na = await browser.js(getekend);
-        assert.match(na.naam, /doorvoer 1500-1700 mm vrij/);
-        assert.ok(na.teksten.some((t) => t.includes('1500-1700 mm')), na.teksten.join(' | '));
-        assert.ok(na.inBeeld && !na.zijwaarts);
-      });
-    }
+    // On a laptop's screen, beside the build-up.
+    test('the run drawn at 1280 x 720', async () => {
+      await browser.maat(1280, 720);
+      await browser.open(server.adres);
+      await browser.js(() => localStorage.clear());
+      await browser.open(server.adres);
+      await browser.kies('cmbHoek', '45');
+      await browser.kies('cmbDiameter', '150');
+      await browser.typ('txtHorVersleping', '400');
+      await browser.druk('cmdZoekSecties');
+      await browser.typ('txtBeschikbareHoogte', '2400');
+      await browser.js(geschilderd);
+      assert.ok((await browser.js(getekend)).teksten.includes('39 mm over'));
+      await deRunGetekend(browser,
+        'Opbouw getekend: versleping 367 mm onder 45°, 6 rechte secties, 39 mm over', '1500-1700',
+        '1280 x 720');
+    });
+
   });
 }
