@@ -38,9 +38,9 @@ test=(
   clang libclang-rt-14-dev
 )
 web=(
-  # the maths and rules as WebAssembly, Python to serve the page here, and
-  # zip for the release archive
-  cmake ninja-build emscripten python3 zip
+  # the maths and rules as WebAssembly, the page's script and style
+  # minified, Python to serve the page here, and zip for the release archive
+  cmake ninja-build emscripten esbuild python3 zip
 )
 web_test=(
   "${web[@]}"

@@ -5,8 +5,9 @@
 // from here instead, any failure of the graph, or of the start itself,
 // comes back as a rejected promise: never a dead form without a word.
 
-// That this script itself arrived: the page's style then no longer shows
-// the line on its own after a while.
+// That this script ran (it stands in the page, and a server whose policy
+// does not name it stops it): the page's style then no longer shows the
+// line on its own after a while.
 document.documentElement.dataset.laden = 'ja';
 
 // Asked for in parallel, as the page's own preloads would be.
@@ -16,8 +17,12 @@ function vraag(rel, href, extra = {}) {
 
 // Only once the form has been painted: the form needs no script to be seen,
 // and a phone's first screen, its largest text included, then waits on
-// nothing but the page and its style.
+// nothing but the page and its style. So do the app's manifest and its
+// icon for a home screen, which the browser would otherwise fetch beside
+// them (the tab's icon stands in the page).
 function begin() {
+  vraag('manifest', 'manifest.webmanifest');
+  vraag('apple-touch-icon', 'icoon-192.png');
   vraag('modulepreload', 'versleping-module.mjs');
   vraag('preload', 'versleping-module.wasm', { as: 'fetch', type: 'application/wasm',
     crossOrigin: 'anonymous' });
@@ -27,8 +32,11 @@ function begin() {
   });
 }
 
-// After the next frame, or soon in a tab that is not shown and so paints
-// no frames.
+// Once the browser says the form is painted: asked for earlier, even from
+// the next frame, the module's files start before the paint is on the
+// screen, and a phone's first screen shares the connection with them. A
+// tab not shown paints nothing until it is, so there they come at once; a
+// browser that tells nothing of its paints waits a frame instead.
 let begonnen = false;
 const eenmaal = () => {
   if (!begonnen) {
@@ -36,5 +44,15 @@ const eenmaal = () => {
     setTimeout(begin, 0);
   }
 };
-requestAnimationFrame(eenmaal);
-setTimeout(eenmaal, 250);
+if (document.visibilityState === 'hidden') {
+  eenmaal();
+} else if (self.PerformanceObserver?.supportedEntryTypes?.includes('paint')) {
+  new PerformanceObserver((lijst) => {
+    if (lijst.getEntriesByName('first-contentful-paint').length)
+      eenmaal();
+  }).observe({ type: 'paint', buffered: true });
+  setTimeout(eenmaal, 3000);
+} else {
+  requestAnimationFrame(eenmaal);
+  setTimeout(eenmaal, 250);
+}

@@ -65,6 +65,8 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
     """The site's files, with the types a browser wants. Under /zonder-wasm/
     the same site for a browser without WebAssembly; under /kapot/ the site
     without its module, as when it cannot be loaded at all; under
+    /oud-beleid/ the page with a policy that does not name its loader, as a
+    server configured for an older version sends it; under
     /zonder/<name>,<name>/ the site without those files."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -72,7 +74,7 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
 
     def do_GET(self):
-        for voorvoegsel in ('/zonder-wasm/', '/kapot/'):
+        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/'):
             if self.path.startswith(voorvoegsel):
                 return self.variant(voorvoegsel, self.path[len(voorvoegsel):].split('?')[0])
         if self.path.startswith('/zonder/'):
@@ -91,8 +93,9 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
             with open(os.path.join(SITE, 'index.html'), 'rb') as bron:
                 html = bron.read()
             if voorvoegsel == '/zonder-wasm/':
-                html = html.replace(b'<script src="laden.js"',
-                                    b'<script src="geen-wasm.js"></script>\n<script src="laden.js"')
+                html = html.replace(b'<script>', b'<script src="geen-wasm.js"></script>\n<script>', 1)
+            if voorvoegsel == '/oud-beleid/':
+                html = re.sub(rb" 'sha256-[^']*'", b'', html)
             return self.stuur(html, 'text/html')
         self.path = '/' + naam
         return super().do_GET()
@@ -281,6 +284,24 @@ class Rekenen(Pagina):
             'return document.querySelector("meta[http-equiv=Content-Security-Policy]").content')
         self.assertIn("default-src 'self'", csp)
         self.assertIn("script-src 'self' 'wasm-unsafe-eval'", csp)
+
+    def test_voorDeEersteVerfAlleenWatZeNodigHeeft(self):
+        # The loader stands in the page and asks for the script, the manifest
+        # and the home screen's icon only once the form is painted: a request
+        # before it would hold the largest text back on a slow phone.
+        vroeg = self.driver.execute_script('''
+            const verf = performance.getEntriesByName("first-contentful-paint")[0].startTime;
+            return performance.getEntriesByType("resource")
+              .filter(b => b.startTime < verf).map(b => new URL(b.name).pathname);''')
+        self.assertEqual([b for b in vroeg if b not in ('/stijl.css', '/schets.svg')], [])
+        later = self.driver.execute_script(
+            'return performance.getEntriesByType("resource").map(b => new URL(b.name).pathname)')
+        self.assertIn('/versleping.js', later)
+        # Still an app to install: the browser finds the manifest, whole.
+        manifest = self.driver.execute_cdp_cmd('Page.getAppManifest', {})
+        self.assertTrue(manifest['url'].endswith('/manifest.webmanifest'), manifest['url'])
+        self.assertEqual(manifest['errors'], [])
+        self.assertIn('"name"', manifest['data'])
 
     def test_printenZonderUitkomstVraagtOmWaarden(self):
         self.druk('cmdPrinten')
@@ -981,8 +1002,8 @@ class OntbrekendeBestanden(Pagina):
                     '.filter(k => !k.disabled).map(k => k.id)')
                 self.assertEqual(aan, [])
 
-    def test_zonderLaderZegtDeStijlHetNaEenPoos(self):
-        self.driver.get(self.server.adres + 'zonder/laden.js/')
+    def test_eenTegengehoudenLaderZegtDeStijlHetNaEenPoos(self):
+        self.driver.get(self.server.adres + 'oud-beleid/')
         fout = self.el('startFout')
         self.assertFalse(fout.is_displayed())
         WebDriverWait(self.driver, 10).until(lambda d: fout.is_displayed())

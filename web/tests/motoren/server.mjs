@@ -36,11 +36,11 @@ async function antwoord(site, pad) {
   if (inhoud === null)
     return null;
   if (variant === '/zonder-wasm/' && pad === '/index.html') {
-    inhoud = inhoud.toString('utf8').replace('<script src="laden.js"',
-      '<script src="geen-wasm.js"></script>\n<script src="laden.js"');
+    inhoud = inhoud.toString('utf8').replace('<script>',
+      '<script src="geen-wasm.js"></script>\n<script>');
   }
   if (variant === '/zonder-script/' && pad === '/index.html') {
-    inhoud = inhoud.toString('utf8').replace(/<script[^>]*><\/script>\n?/g, '')
+    inhoud = inhoud.toString('utf8').replace(/<script[^>]*>[\s\S]*?<\/script>\n?/g, '')
       .replace(/<link rel="(modulepreload|preload)"[^>]*>\n?/g, '');
   }
   return { soort: SOORTEN[extname(bestand)] ?? 'application/octet-stream', inhoud };
