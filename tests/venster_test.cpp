@@ -55,11 +55,22 @@ class VensterTest : public MetVenster
             return uit;
         };
         QCOMPARE(gemaakt(), QStringList());
+        // Nor the lists' drop-downs, until a list is opened.
+        const auto uitklaplijsten = [this] {
+            QStringList uit;
+            for (auto *lijst : venster->findChildren<Keuzelijst *>())
+                for (auto *kind : lijst->findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
+                    if (kind->isWindow())
+                        uit << lijst->objectName();
+            return uit;
+        };
+        QCOMPARE(uitklaplijsten(), QStringList());
         QVERIFY(venster->findChildren<Afdrukken *>().isEmpty());
         kies(control<QComboBox>(*venster, "cmbHoek"), "45");
         kies(control<QComboBox>(*venster, "cmbDiameter"), "200");
         typ(control<QLineEdit>(*venster, "txtHorVersleping"), "1000");
         QCOMPARE(gemaakt(), QStringList());
+        QCOMPARE(uitklaplijsten(), QStringList({"cmbHoek", "cmbDiameter"}));
         bool geopend = false;
         QStringList open;
         zoekSecties(
