@@ -30,9 +30,12 @@ run: configure
 	./$(BUILD_DIR)/app/versleping
 
 # Start-up beside a bare Qt window (RUNS sets the number of runs of each),
+# offscreen and under Xvfb,
 # then the section search, then the web page beside an empty page.
 bench: build web-dist deps-test
 	./$(BUILD_DIR)/bench/startmeting $(RUNS)
+	@echo
+	xvfb-run -a -s "-screen 0 1280x720x24" ./$(BUILD_DIR)/bench/startmeting $(RUNS) --x11
 	@echo
 	./$(BUILD_DIR)/bench/zoekmeting
 	@echo

@@ -1,6 +1,8 @@
 // Start-up of Versleping beside the least Qt Widgets window of the same size:
 // wall and CPU time and peak resident memory from exec until the window is
-// first exposed, offscreen, against the aims. The two run in turn, so that a noisy machine weighs
+// first exposed, offscreen, or with --x11 on the X server of DISPLAY (as a
+// user's desktop has it, its connection and mapping included), against the
+// aims. The two run in turn, so that a noisy machine weighs
 // on both alike; the medians and their ratios are printed. Not a test: nothing here passes or
 // fails.
 #include <algorithm>
@@ -39,6 +41,8 @@ struct Programma
     const char *argument; // or nullptr
 };
 
+bool opX11 = false;
+
 Meting meet(const Programma &programma)
 {
     const double begin = nu();
@@ -47,7 +51,10 @@ Meting meet(const Programma &programma)
         const int niets = open("/dev/null", O_WRONLY);
         dup2(niets, STDOUT_FILENO);
         dup2(niets, STDERR_FILENO);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (opX11)
+            setenv("QT_QPA_PLATFORM", "xcb", 1);
+        else
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("LD_PRELOAD", VERSLEPING_SONDE, 1);
         execl(programma.pad, programma.pad, programma.argument, static_cast<char *>(nullptr));
         _exit(127);
@@ -75,7 +82,13 @@ double mediaan(std::vector<double> waarden)
 
 int main(int argc, char *argv[])
 {
-    const int rondes = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    int rondes = 21;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--x11")
+            opX11 = true;
+        else if (std::atoi(argv[i]) > 0)
+            rondes = std::atoi(argv[i]);
+    }
     const Programma programmas[] = {
         {"versleping", VERSLEPING_PROGRAMMA, nullptr},
         {"bare window", VERSLEPING_KAAL, nullptr},
@@ -94,8 +107,8 @@ int main(int argc, char *argv[])
             piek[wie].push_back(m.piekMiB);
         }
     }
-    std::printf("start until the window is exposed, offscreen; medians of %d runs each\n\n",
-                rondes);
+    std::printf("start until the window is exposed, %s; medians of %d runs each\n\n",
+                opX11 ? "on the X server" : "offscreen", rondes);
     // Ratios to the bare window, and to the bare window with a text box: the
     // floor for any window that shows text, which the aims are set against.
     std::printf("%-14s %9s %7s %9s %7s %7s %10s %7s %7s\n", "", "wall (ms)", "/text", "CPU (ms)",
