@@ -2,6 +2,7 @@
 
 #include "frmzolt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -68,6 +69,22 @@ std::optional<Melding> print(frmZolt &venster, int ms = 30000);
 // tells whether it opened. Returns the message shown instead, if any.
 std::optional<Melding>
 zoekSecties(frmZolt &venster, const std::function<void(dlgSecties *)> &metDialoog, bool &geopend);
+
+// Runs doe on the next modal window of this kind, once it is open: for
+// dialogs the program waits on in an event loop of its own.
+template <typename T> void zodraOpen(std::function<void(T *)> doe)
+{
+    auto *kijker = new QTimer;
+    QObject::connect(kijker, &QTimer::timeout, [kijker, doe] {
+        auto *venster = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!venster || !venster->isVisible())
+            return;
+        kijker->stop();
+        kijker->deleteLater();
+        doe(venster);
+    });
+    kijker->start(10);
+}
 
 // Waits until the window, which shows itself, is active.
 void wachtOpVenster(frmZolt &venster);

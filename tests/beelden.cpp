@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -23,17 +22,10 @@ QString map;
 // Names the plan's file in the save dialog once it is open, as a user would.
 void bewaarPlanIn(const QString &pad)
 {
-    auto *kijker = new QTimer;
-    QObject::connect(kijker, &QTimer::timeout, [kijker, pad] {
-        auto *kies = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!kies || !kies->isVisible())
-            return;
-        kijker->stop();
-        kijker->deleteLater();
+    zodraOpen<QFileDialog>([pad](QFileDialog *kies) {
         kies->findChild<QLineEdit *>("fileNameEdit")->setText(pad);
         QMetaObject::invokeMethod(kies, "accept");
     });
-    kijker->start(10);
 }
 
 } // namespace

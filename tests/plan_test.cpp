@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -33,21 +32,6 @@ QString draai(const QString &programma, const QStringList &argumenten)
     proces.start(programma, argumenten);
     proces.waitForFinished(30000);
     return QString::fromUtf8(proces.readAllStandardOutput());
-}
-
-// Runs doe on the next modal window of this kind, once it is open.
-template <typename T> void zodraOpen(std::function<void(T *)> doe)
-{
-    auto *kijker = new QTimer;
-    QObject::connect(kijker, &QTimer::timeout, [kijker, doe] {
-        auto *venster = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!venster || !venster->isVisible())
-            return;
-        kijker->stop();
-        kijker->deleteLater();
-        doe(venster);
-    });
-    kijker->start(10);
 }
 
 // Answers the next file dialog as a user would: its folder, a name typed.
