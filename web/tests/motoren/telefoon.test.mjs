@@ -72,6 +72,19 @@ async function deRunGetekend(browser, begin, doorvoer, waar) {
   assert.ok(na.inBeeld && !na.zijwaarts, waar);
 }
 
+// A fresh page of this size, nothing kept from before, and Zoek secties
+// pressed for a shift at 45 degrees.
+async function zoekSecties(browser, server, [breed, hoog], diameter, versleping) {
+  await browser.maat(breed, hoog);
+  await browser.open(server.adres);
+  await browser.js(() => localStorage.clear());
+  await browser.open(server.adres);
+  await browser.kies('cmbHoek', '45');
+  await browser.kies('cmbDiameter', diameter);
+  await browser.typ('txtHorVersleping', versleping);
+  await browser.druk('cmdZoekSecties');
+}
+
 // Until the page has painted what a key or click changed, scrolling included.
 const geschilderd = () => new Promise((klaar) =>
   requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => klaar(true), 50))));
@@ -91,14 +104,7 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
 
     for (const [breed, hoog] of [[360, 640], [412, 915]]) {
       test(`Zoek secties at ${breed} x ${hoog}`, async () => {
-        await browser.maat(breed, hoog);
-        await browser.open(server.adres);
-        await browser.js(() => localStorage.clear());
-        await browser.open(server.adres);
-        await browser.kies('cmbHoek', '45');
-        await browser.kies('cmbDiameter', '200');
-        await browser.typ('txtHorVersleping', '750');
-        await browser.druk('cmdZoekSecties');
+        await zoekSecties(browser, server, [breed, hoog], '200', '750');
         await browser.druk('chkAlleHoeken');
         await browser.typ('txtBeschikbareHoogte', '10000');
         await browser.druk('cmdAnnuleren');
@@ -136,14 +142,7 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
 
     // On a laptop's screen, beside the build-up.
     test('the run drawn at 1280 x 720', async () => {
-      await browser.maat(1280, 720);
-      await browser.open(server.adres);
-      await browser.js(() => localStorage.clear());
-      await browser.open(server.adres);
-      await browser.kies('cmbHoek', '45');
-      await browser.kies('cmbDiameter', '150');
-      await browser.typ('txtHorVersleping', '400');
-      await browser.druk('cmdZoekSecties');
+      await zoekSecties(browser, server, [1280, 720], '150', '400');
       await browser.typ('txtBeschikbareHoogte', '2400');
       await browser.js(geschilderd);
       assert.ok((await browser.js(getekend)).teksten.includes('39 mm over'));
