@@ -2,9 +2,9 @@
 // wall and CPU time and peak resident memory from exec until the window is
 // first exposed, offscreen, or with --x11 on the X server of DISPLAY (as a
 // user's desktop has it, its connection and mapping included), against the
-// aims. The two run in turn, so that a noisy machine weighs
-// on both alike; the medians and their ratios are printed. Not a test: nothing here passes or
-// fails.
+// aims. The programs run in turn, so that a noisy machine weighs on all
+// alike; the medians and their ratios are printed. Not a test: nothing here
+// passes or fails.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -84,10 +84,11 @@ int main(int argc, char *argv[])
 {
     int rondes = 21;
     for (int i = 1; i < argc; ++i) {
+        const int getal = std::atoi(argv[i]);
         if (std::string(argv[i]) == "--x11")
             opX11 = true;
-        else if (std::atoi(argv[i]) > 0)
-            rondes = std::atoi(argv[i]);
+        else if (getal > 0)
+            rondes = getal;
     }
     const Programma programmas[] = {
         {"versleping", VERSLEPING_PROGRAMMA, nullptr},
