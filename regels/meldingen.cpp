@@ -4,6 +4,13 @@
 
 namespace regels {
 
+Melding zoekSectiesNietGeladen()
+{
+    return {"Zoek secties kon niet worden geladen. Controleer de verbinding en probeer het "
+            "opnieuw.",
+            letOp};
+}
+
 Melding hoekInvoeren()
 {
     return {"Hoek invoeren", letOp};

@@ -40,5 +40,8 @@ Melding meldingVoor(versleping::Fout fout);
 // Zoek secties: a negative wanted shift, and a shift no combination reaches.
 Melding verslepingNegatief();
 Melding geenCombinatie(double gewenst, versleping::Bereik bereik, const Getallen &getallen);
+// The page: Zoek secties needs a part of the page that did not arrive (no
+// network on a first visit before it was kept).
+Melding zoekSectiesNietGeladen();
 
 } // namespace regels

@@ -1,12 +1,15 @@
 // The module's face to the page: plain C functions (called through cwrap, so
 // the page needs no eval) that take the texts of the controls as UTF-8 and
 // give the rules' outcome back as JSON. The working values live here, one
-// set for the page, as the window keeps one set for itself.
+// set for the page, as the window keeps one set for itself. The page starts
+// on a build with the calculators' functions alone (see CMakeLists.txt) and
+// hands these values on to the whole one (vs_waarden, vs_zet_waarden).
 #include "bestellen.h"
 #include "doorvoeren.h"
 #include "json.h"
 #include "keuzelijsten.h"
 #include "opbouwregels.h"
+#include "overdracht.h"
 #include "plan.h"
 #include "plantekening.h"
 #include "rekenen.h"
@@ -118,12 +121,14 @@ void vs_begin(const char *decimaal, const char *groep, const char *min, const ch
 }
 
 // The lines the page shows of itself: beside results that no longer match
-// their inputs, and for passages it left out of a link.
+// their inputs, for passages it left out of a link, and the message when
+// Zoek secties cannot load the whole module.
 const char *vs_teksten()
 {
     return geef(
         json::object({{"nietBijgewerkt", json::tekst(regels::nietBijgewerkt)},
-                      {"doorvoerenWeggelaten", json::tekst(regels::doorvoerenUitLinkWeggelaten)}}));
+                      {"doorvoerenWeggelaten", json::tekst(regels::doorvoerenUitLinkWeggelaten)},
+                      {"nietGeladen", melding(regels::zoekSectiesNietGeladen())}}));
 }
 
 // What the lists offer: {"hoeken": [...], "aantallen": [...]}.
@@ -292,6 +297,21 @@ const char *vs_geheugen()
 void vs_zet_geheugen(const char *tekst)
 {
     geheugen.overgenomen = regels::overgenomenUit(tekst);
+}
+
+// The working values as a text for the whole module, and such a text put
+// back there (0 when it is not one: the values then stay as they are).
+const char *vs_waarden()
+{
+    return geef(overdracht::alsTekst(waarden));
+}
+
+int vs_zet_waarden(const char *tekst)
+{
+    const auto gelezen = overdracht::uitTekst(tekst);
+    if (gelezen)
+        waarden = *gelezen;
+    return gelezen ? 1 : 0;
 }
 
 // Printen: null when there is something to print, otherwise the message.

@@ -1,19 +1,17 @@
 // The rules in the module as the page calls them: the controls' texts go
 // in, the outcome comes back as an object. No arithmetic and no message
 // texts here: those are the rules' own.
-export function maakRekenaar(module) {
-  const metTekst = (naam, aantal) => {
-    const functie = module.cwrap(naam, 'string', Array(aantal).fill('string'));
-    return (...teksten) => JSON.parse(functie(...teksten));
-  };
+
+const metTekstVan = (module) => (naam, aantal) => {
+  const functie = module.cwrap(naam, 'string', Array(aantal).fill('string'));
+  return (...teksten) => JSON.parse(functie(...teksten));
+};
+
+// The calculators, which the small module the page starts on has as well.
+export function maakStartrekenaar(module) {
+  const metTekst = metTekstVan(module);
   const begin = module.cwrap('vs_begin', null,
     ['string', 'string', 'string', 'string', 'string', 'number', 'number', 'number', 'number']);
-  const overname = module.cwrap('vs_overname', 'string', ['number']);
-  const kiesSecties = module.cwrap('vs_kies_secties', 'string',
-    ['number', 'string', 'number', 'string', 'string', 'number']);
-  const bestellen = module.cwrap('vs_bestellen', 'string', ['number', 'number']);
-  const tekening = module.cwrap('vs_tekening', 'string', ['number', 'number', 'number']);
-  const zoekSecties = metTekst('vs_zoek_secties', 9);
   return {
     // A fresh page, reading numbers in this format (see notatie.js).
     begin: (n) => begin(n.decimaal, n.groep, n.min, n.plus, n.exponent, n.nul,
@@ -25,6 +23,32 @@ export function maakRekenaar(module) {
     kiesHoek2: module.cwrap('vs_kies_hoek2', null, ['string']),
     bereken: metTekst('vs_bereken', 3),
     bereken2: metTekst('vs_bereken2', 6),
+    // The row taken over as a text to keep and send ("" for none), and back.
+    geheugen: module.cwrap('vs_geheugen', 'string', []),
+    zetGeheugen: module.cwrap('vs_zet_geheugen', null, ['string']),
+    printen: metTekst('vs_printen', 4),
+    lees: metTekst('vs_lees', 1),
+    schrijf: module.cwrap('vs_schrijf', 'string', ['number']),
+    // The working values as a text, to hand on to the whole module.
+    waarden: module.cwrap('vs_waarden', 'string', []),
+  };
+}
+
+// The whole module: the calculators and Zoek secties.
+export function maakRekenaar(module) {
+  const metTekst = metTekstVan(module);
+  const overname = module.cwrap('vs_overname', 'string', ['number']);
+  const kiesSecties = module.cwrap('vs_kies_secties', 'string',
+    ['number', 'string', 'number', 'string', 'string', 'number']);
+  const bestellen = module.cwrap('vs_bestellen', 'string', ['number', 'number']);
+  const tekening = module.cwrap('vs_tekening', 'string', ['number', 'number', 'number']);
+  const zoekSecties = metTekst('vs_zoek_secties', 9);
+  const zetWaarden = module.cwrap('vs_zet_waarden', 'number', ['string']);
+  return {
+    ...maakStartrekenaar(module),
+    // The working values a start module gave (see waarden); false, and
+    // nothing changed, for a text that is not one.
+    zetWaarden: (tekst) => zetWaarden(tekst) === 1,
     // Zoek secties for the upper calculator's texts; the lower calculator's
     // six tell whether the row taken over last still holds.
     zoekSecties: (hoek, diameter, afstand, onder = Array(6).fill('')) =>
@@ -40,11 +64,5 @@ export function maakRekenaar(module) {
     tekening: (keuze, breedte, hoogte) => JSON.parse(tekening(keuze, breedte, hoogte)),
     // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),
-    // The row taken over as a text to keep and send ("" for none), and back.
-    geheugen: module.cwrap('vs_geheugen', 'string', []),
-    zetGeheugen: module.cwrap('vs_zet_geheugen', null, ['string']),
-    printen: metTekst('vs_printen', 4),
-    lees: metTekst('vs_lees', 1),
-    schrijf: module.cwrap('vs_schrijf', 'string', ['number']),
   };
 }
