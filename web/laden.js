@@ -23,8 +23,8 @@ function vraag(rel, href, extra = {}) {
 function begin() {
   vraag('manifest', 'manifest.webmanifest');
   vraag('apple-touch-icon', 'icoon-192.png');
-  vraag('modulepreload', 'versleping-module.mjs');
-  vraag('preload', 'versleping-module.wasm', { as: 'fetch', type: 'application/wasm',
+  vraag('modulepreload', 'versleping-rekenaars.mjs');
+  vraag('preload', 'versleping-rekenaars.wasm', { as: 'fetch', type: 'application/wasm',
     crossOrigin: 'anonymous' });
   import('./versleping.js').catch(() => {
     document.getElementById('startFout').hidden = false;

@@ -1,28 +1,58 @@
 // The page: moves texts between the controls and the rules in the module,
 // and shows what comes back.
-import { maakRekenaar } from './rekenaar.js';
+import { maakRekenaar, maakStartrekenaar } from './rekenaar.js';
 import { notatieVan } from './taalnotatie.js';
 import { kiesSectie } from './secties.js';
 import { VELDEN, bewaar, bewaard, doorvoerenWeggelaten, link, uitLink } from './invoer.js';
 
 const $ = (id) => document.getElementById(id);
-let rekenaar;
+let rekenaar; // the calculators at the start; the whole module from Zoek secties on
+let heel = null; // the promise of the whole module, once asked for
+let notatie;
 let teksten;
 
-// The module as WebAssembly, or as plain JavaScript where the browser has
-// none (an iPhone in Lockdown Mode, a browser without its JIT) or cannot
-// compile it.
-async function laadModule() {
+// The start: the calculators alone as WebAssembly, half the module. A
+// browser without WebAssembly (an iPhone in Lockdown Mode, a browser without
+// its JIT), or one that cannot compile it, gets the whole module as plain
+// JavaScript at once.
+async function laadStart() {
   if (typeof WebAssembly === 'object') {
     try {
-      const { default: maakModule } = await import('./versleping-module.mjs');
-      return await maakModule();
+      const { default: maakModule } = await import('./versleping-rekenaars.mjs');
+      return maakStartrekenaar(await maakModule());
     } catch {
       // on to the plain JavaScript
     }
   }
   const { default: maakModule } = await import('./versleping-module-js.mjs');
-  return maakModule();
+  const geheel = maakRekenaar(await maakModule());
+  heel = Promise.resolve(geheel);
+  document.body.dataset.geheel = 'ja';
+  return geheel;
+}
+
+// The whole module, loaded once: it takes over from the start with the
+// working values and the row taken over as they are at that moment, in one
+// step with nothing in between, so no calculation is lost or done twice. A
+// load that fails is tried again at the next Zoek secties.
+function geheleModule() {
+  heel ??= import('./versleping-module.mjs')
+    .then(({ default: maakModule }) => maakModule())
+    .then((module) => {
+      const geheel = maakRekenaar(module);
+      geheel.begin(notatie);
+      if (!geheel.zetWaarden(rekenaar.waarden()))
+        throw new Error('working values not handed on');
+      geheel.zetGeheugen(rekenaar.geheugen());
+      rekenaar = geheel;
+      document.body.dataset.geheel = 'ja'; // Zoek secties answers at once from here on
+      return geheel;
+    })
+    .catch((fout) => {
+      heel = null;
+      throw fout;
+    });
+  return heel;
 }
 
 // --- lists ---
@@ -140,7 +170,19 @@ function neemOver(keuze) {
   return bereken2();
 }
 
+let zoekt = false;
+
 async function zoekSecties() {
+  if (zoekt)
+    return; // a second press while the whole module is on its way
+  zoekt = true;
+  try {
+    await geheleModule();
+  } catch {
+    return toonMelding(teksten.nietGeladen);
+  } finally {
+    zoekt = false;
+  }
   const zoek = rekenaar.zoekSecties(...invoerBoven(), invoerOnder());
   if (zoek.boven.soort === 'berekend')
     toonUitkomst(zoek.boven.uitkomst, zoek.boven.uitleg);
@@ -271,9 +313,10 @@ const pauze = () => new Promise((verder) => setTimeout(verder, 0));
 // The lists came filled with the page; the buttons stay off until the last
 // step, so nothing can be asked of a page half started.
 async function start() {
-  rekenaar = maakRekenaar(await laadModule());
+  rekenaar = await laadStart();
   const talen = navigator.languages?.length ? navigator.languages : [navigator.language];
-  rekenaar.begin(notatieVan(talen));
+  notatie = notatieVan(talen);
+  rekenaar.begin(notatie);
   teksten = rekenaar.teksten();
   verbind();
   await pauze();
@@ -307,3 +350,8 @@ if ('serviceWorker' in navigator) {
     .then((registratie) => registratie.update())
     .catch(() => {});
 }
+
+// Zoek secties opens at once when pressed: the whole module comes while the
+// phone has nothing else to do, after the start it would otherwise slow.
+await pauze();
+(self.requestIdleCallback ?? setTimeout)(() => geheleModule().catch(() => {}));

@@ -22,11 +22,16 @@ def browser(taal):
     return driver
 
 
-def open_pagina(driver, adres, klaar='ja'):
-    """Goes to the page and waits until it has started (or said it cannot)."""
+def open_pagina(driver, adres, klaar='ja', geheel=True):
+    """Goes to the page and waits until it has started (or said it cannot),
+    and unless told otherwise until Zoek secties' part of the module, which
+    follows the start, is in as well."""
     driver.get(adres)
     WebDriverWait(driver, 20).until(
         lambda d: d.execute_script('return document.body.dataset.klaar') == klaar)
+    if klaar == 'ja' and geheel:
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script('return document.body.dataset.geheel') == 'ja')
 
 
 def wacht_op_werker(driver, adres):

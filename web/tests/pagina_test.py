@@ -61,12 +61,16 @@ def rekengevallen(soorten, taal):
                     yield nummer, v
 
 
+TRAAG = 2
+
+
 class Bestanden(http.server.SimpleHTTPRequestHandler):
     """The site's files, with the types a browser wants. Under /zonder-wasm/
     the same site for a browser without WebAssembly; under /kapot/ the site
     without its module, as when it cannot be loaded at all; under
     /oud-beleid/ the page with a policy that does not name its loader, as a
-    server configured for an older version sends it; under
+    server configured for an older version sends it; under /traag/ the site
+    with the whole module (Zoek secties) arriving TRAAG seconds late; under
     /zonder/<name>,<name>/ the site without those files."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -74,7 +78,7 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
 
     def do_GET(self):
-        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/'):
+        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/', '/traag/'):
             if self.path.startswith(voorvoegsel):
                 return self.variant(voorvoegsel, self.path[len(voorvoegsel):].split('?')[0])
         if self.path.startswith('/zonder/'):
@@ -85,7 +89,9 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
         return super().do_GET()
 
     def variant(self, voorvoegsel, naam):
-        if voorvoegsel == '/kapot/' and naam.startswith('versleping-module'):
+        if voorvoegsel == '/traag/' and naam.startswith('versleping-module.'):
+            time.sleep(TRAAG)
+        if voorvoegsel == '/kapot/' and naam.startswith(('versleping-module', 'versleping-rekenaars')):
             return self.send_error(404)
         if naam == 'geen-wasm.js':
             return self.stuur(b'delete globalThis.WebAssembly;\n', 'text/javascript')
@@ -140,8 +146,8 @@ class Pagina(unittest.TestCase):
 
     # --- as a user ---
 
-    def open(self, pad='', klaar='ja'):
-        open_pagina(self.driver, self.server.adres + pad, klaar)
+    def open(self, pad='', klaar='ja', geheel=True):
+        open_pagina(self.driver, self.server.adres + pad, klaar, geheel)
 
     def el(self, id):
         return self.driver.find_element(By.ID, id)
@@ -990,8 +996,8 @@ class OntbrekendeBestanden(Pagina):
     the buttons stay off."""
 
     def test_elkEigenBestand(self):
-        for ontbrekend in ('versleping.js', 'versleping-module.mjs,versleping-module-js.mjs',
-                           'versleping-module.wasm,versleping-module-js.mjs'):
+        for ontbrekend in ('versleping.js', 'versleping-rekenaars.mjs,versleping-module-js.mjs',
+                           'versleping-rekenaars.wasm,versleping-module-js.mjs'):
             with self.subTest(ontbrekend=ontbrekend):
                 self.open(f'zonder/{ontbrekend}/', klaar='nee')
                 fout = self.el('startFout')
@@ -1014,10 +1020,79 @@ class OntbrekendeBestanden(Pagina):
         self.assertFalse(self.el('startFout').is_displayed())
 
     def test_zonderWebAssemblyBestandRekentDeTerugval(self):
-        self.open('zonder/versleping-module.wasm/')
+        self.open('zonder/versleping-rekenaars.wasm/')
         self.assertTrue(self.el('startFout').get_property('hidden'))
         self.boven('45', '200', '500')
         self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+
+
+class TweeDelen(Keuze):
+    """The page starts on the calculators alone; the whole module, with Zoek
+    secties, follows once the page is ready and takes over where the
+    calculators are."""
+
+    def bronnen(self, tot=None):
+        """The paths fetched, up to a mark of the page's or all of them."""
+        return self.driver.execute_script('''
+            const mark = arguments[0] && performance.getEntriesByName(arguments[0])[0];
+            return performance.getEntriesByType('resource')
+              .filter(b => !mark || b.startTime <= mark.startTime)
+              .map(b => new URL(b.name).pathname);''', tot)
+
+    def test_eerstDeRekenaarsDanDeRest(self):
+        voor = self.bronnen('versleping-klaar')
+        self.assertIn('/versleping-rekenaars.wasm', voor)
+        self.assertNotIn('/versleping-module.wasm', voor)
+        self.assertNotIn('/versleping-module.mjs', voor)
+        self.assertIn('/versleping-module.wasm', self.bronnen())
+        self.zoek('1000')
+        self.assertTrue(self.el('dlgSecties').get_property('open'))
+
+    def test_eenTraagGeladenModuleNeemtOverWaarDeRekenaarsZijn(self):
+        """A press of Zoek secties before the whole module is in: the
+        dialog opens once it is, on the row a link brought and with the
+        angle picked on the calculators; a second press opens nothing more."""
+        self.open('traag/?hoek2=30&diameter2=150&n1000=1&n500=0&n330=1&n200=0'
+                  '&alle=ja&hoogte=3000&rij=30_1_0_1_0_45_150_700', geheel=False)
+        self.assertIsNone(self.driver.execute_script('return document.body.dataset.geheel'))
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '150')
+        self.typ('txtHorVersleping', '700')
+        self.druk('cmdZoekSecties')
+        self.druk('cmdZoekSecties')
+        WebDriverWait(self.driver, TRAAG + 10).until(
+            lambda d: self.el('dlgSecties').get_property('open'))
+        self.assertIsNone(self.melding())
+        rijen = self.driver.find_elements(By.CSS_SELECTOR, '#tblSecties tbody tr')
+        gekozen = [r for r in rijen if r.get_attribute('aria-selected') == 'true']
+        self.assertEqual(len(gekozen), 1)
+        self.assertEqual([td.text for td in gekozen[0].find_elements(By.TAG_NAME, 'td')][:5],
+                         ['30', '1', '0', '1', '0'])
+        # One dialog for the two presses: a key moves the row once.
+        rij = self.gekozen().index('true')
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertEqual(self.gekozen().index('true'), rij + 1)
+        self.druk('cmdAnnuleren')
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.uitkomstBoven(), ['748', '992', '146', '96'])
+
+    def test_zonderDeHeleModuleZegtZoekSectiesHetEnBlijftDeRestStaan(self):
+        self.open('zonder/versleping-module.mjs/', geheel=False)
+        self.boven('45', '200', '500')
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+        self.typ('txtHorVersleping', '1000')
+        self.druk('cmdZoekSecties')
+        WebDriverWait(self.driver, 10).until(lambda d: self.melding())
+        self.assertEqual(self.melding(), ('Let op!', 'Zoek secties kon niet worden geladen. '
+                                          'Controleer de verbinding en probeer het opnieuw.'))
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.uitkomstBoven(), ['465', '792', '146', '96'])
+        self.kies('cmbHoek2', '45')
+        self.kies('cmbDiameter2', '200')
+        self.kies('cmb1000', '1')
+        self.druk('cmdBereken2')
+        self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['841', '1133'])
 
 
 class PlanOpPapier(Keuze):

@@ -26,10 +26,14 @@ async function tot(voorwaarde, wat, ms = 20000) {
   }
 }
 
-// Waits until the page has started, or has said it cannot ("ja" or "nee").
+// Waits until the page has started, or has said it cannot ("ja" or "nee"),
+// and after a start until Zoek secties' part of the module is in as well.
 async function wachtOpStart(browser, klaar) {
   await tot(async () => (await browser.js(() => document.body.dataset.klaar ?? '')) === klaar,
     `the page to start (${klaar})`);
+  if (klaar === 'ja')
+    await tot(async () => (await browser.js(() => document.body.dataset.geheel ?? '')) === 'ja',
+      'the whole module');
 }
 
 // --- Firefox, over WebDriver BiDi ---

@@ -25,7 +25,7 @@ async function antwoord(site, pad) {
   }
   if (pad === '/')
     pad = '/index.html';
-  if (variant === '/kapot/' && pad.startsWith('/versleping-module'))
+  if (variant === '/kapot/' && /^\/versleping-(module|rekenaars)/.test(pad))
     return null;
   if (variant === '/zonder-wasm/' && pad === '/geen-wasm.js')
     return { soort: SOORTEN['.js'], inhoud: GEEN_WASM };
