@@ -26,6 +26,10 @@ def bestanden_van_pagina(root):
         if 'apple-touch-icon' in label:
             continue
         namen.update(re.findall(r'(?:href|src)="([^":#?]+)"', label))
+    # The loader in the page asks for the script and the start module itself.
+    for script in re.findall(r'<script>([\s\S]*?)</script>', html):
+        namen.update(re.findall(r"vraag\('(?:modulepreload|preload)', '([^']+)'", script))
+        namen.update(re.findall(r"import\('\./([^']+)'\)", script))
     return namen
 
 
@@ -45,7 +49,9 @@ def main():
     print(f'{"total":28}' + ''.join(f'{b:>10}' for b in totaal))
     print(f'{"ratio to identity":28}' + ''.join(f'{b / totaal[0]:>9.2f}x' for b in totaal))
     fallback = pagina | {'versleping-module-js.mjs'}
-    for titel, namen in (('the page until ready', pagina), ('its fallback, no wasm', fallback)):
+    zoeken = pagina | {'versleping-module.mjs', 'versleping-module.wasm'}
+    for titel, namen in (('the page until ready', pagina), ('then with Zoek secties', zoeken),
+                         ('its fallback, no wasm', fallback)):
         som = [sum(r[i] for r in rijen if r[0] in namen) for i in range(1, len(wijzen) + 1)]
         print(f'{titel:28}' + ''.join(f'{b:>10}' for b in som) + f'   ({len(namen)} files)')
 

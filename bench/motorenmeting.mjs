@@ -160,6 +160,8 @@ try {
   const grootte = (naam) => readFileSync(join(site, naam));
   const js = grootte('versleping-module-js.mjs');
   const wasm = Buffer.concat([grootte('versleping-module.mjs'), grootte('versleping-module.wasm')]);
+  const start = Buffer.concat([grootte('versleping-rekenaars.mjs'),
+    grootte('versleping-rekenaars.wasm')]);
 
   console.log(`web page per engine, ${RUNS} runs, every visit a first one; ms, median (spread):`);
   const breedte = [10, 14, 20, 14, 9, 9, 12, 16];
@@ -173,7 +175,9 @@ try {
       `${(klaar / formulier).toFixed(2)}x`, `${(klaar / leeg).toFixed(2)}x`,
       mediaan(m.antwoord).toFixed(1), spreiding(m.zonderWasm)]));
   }
-  console.log(`\nthe module, WebAssembly and its loader: ${wasm.length} bytes, ` +
+  console.log(`\nthe start module (the calculators), WebAssembly and its loader: ` +
+    `${start.length} bytes, ${gzipSync(start).length} gzipped`);
+  console.log(`the whole module, for Zoek secties: ${wasm.length} bytes, ` +
     `${gzipSync(wasm).length} gzipped`);
   console.log(`the plain JavaScript build: ${js.length} bytes, ${gzipSync(js).length} gzipped`);
   toonTaken(taken);

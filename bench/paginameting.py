@@ -44,10 +44,11 @@ const kijk = () => {
   const navigatie = performance.getEntriesByType('navigation')[0];
   const tijd = document.title === 'leeg' ? (navigatie && navigatie.loadEventEnd) : window.__klaar;
   if (!tijd) return setTimeout(kijk, 5);
-  const bronnen = performance.getEntriesByType('resource');
+  // Up to ready: Zoek secties' part of the module follows once the page is idle.
+  const bronnen = performance.getEntriesByType('resource').filter(b => b.startTime <= tijd);
   const bytes = (lijst) => lijst.reduce((som, b) => som + b.transferSize, 0);
   klaar({tijd, totaal: bytes([navigatie, ...bronnen]),
-         module: bytes(bronnen.filter(b => /versleping-module\\.(mjs|wasm)$/.test(b.name))),
+         module: bytes(bronnen.filter(b => /versleping-(rekenaars|module)\\.(mjs|wasm)$/.test(b.name))),
          namen: [navigatie, ...bronnen].map(b => new URL(b.name).pathname)});
 };
 kijk();
@@ -127,6 +128,9 @@ def main():
     for sleutel, budget in (('decoded', BUDGET_DECODED), ('brotli', BUDGET_BROTLI)):
         print(f'{sleutel}: {som[sleutel] / budget:.2f} of the budget'
               f' ({"within" if som[sleutel] <= budget else "over"})')
+    _, heel = gewicht(['/versleping-module.mjs', '/versleping-module.wasm'])
+    print(f'{"then, for Zoek secties":28}{heel["decoded"]:>10}{heel["gzip"]:>10}{heel["brotli"]:>10}'
+          '   (the whole module, fetched once the page is ready and idle)')
 
 
 if __name__ == '__main__':
