@@ -44,7 +44,7 @@ const kijk = () => {
   const navigatie = performance.getEntriesByType('navigation')[0];
   const tijd = document.title === 'leeg' ? (navigatie && navigatie.loadEventEnd) : window.__klaar;
   if (!tijd) return setTimeout(kijk, 5);
-  // Up to ready: Zoek secties' part of the module follows once the page is idle.
+  // Up to ready: Zoek secties' part of the module follows at the first touch.
   const bronnen = performance.getEntriesByType('resource').filter(b => b.startTime <= tijd);
   const bytes = (lijst) => lijst.reduce((som, b) => som + b.transferSize, 0);
   klaar({tijd, totaal: bytes([navigatie, ...bronnen]),
@@ -130,7 +130,7 @@ def main():
               f' ({"within" if som[sleutel] <= budget else "over"})')
     _, heel = gewicht(['/versleping-module.mjs', '/versleping-module.wasm'])
     print(f'{"then, for Zoek secties":28}{heel["decoded"]:>10}{heel["gzip"]:>10}{heel["brotli"]:>10}'
-          '   (the whole module, fetched once the page is ready and idle)')
+          '   (the whole module, fetched at the user's first touch)')
 
 
 if __name__ == '__main__':

@@ -351,7 +351,10 @@ if ('serviceWorker' in navigator) {
     .catch(() => {});
 }
 
-// Zoek secties opens at once when pressed: the whole module comes while the
-// phone has nothing else to do, after the start it would otherwise slow.
-await pauze();
-(self.requestIdleCallback ?? setTimeout)(() => geheleModule().catch(() => {}));
+// Zoek secties opens at once when pressed: the whole module is asked for as
+// soon as the user starts on the page, so it comes while they type. Not
+// before: a phone's first seconds stay the page's own, and a visit that only
+// reads the page costs nothing more.
+for (const gebeurtenis of ['pointerdown', 'keydown', 'focusin'])
+  document.addEventListener(gebeurtenis, () => geheleModule().catch(() => {}),
+    { once: true, passive: true });

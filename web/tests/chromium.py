@@ -25,11 +25,13 @@ def browser(taal):
 def open_pagina(driver, adres, klaar='ja', geheel=True):
     """Goes to the page and waits until it has started (or said it cannot),
     and unless told otherwise until Zoek secties' part of the module, which
-    follows the start, is in as well."""
+    comes at the user's first touch, is in as well."""
     driver.get(adres)
     WebDriverWait(driver, 20).until(
         lambda d: d.execute_script('return document.body.dataset.klaar') == klaar)
     if klaar == 'ja' and geheel:
+        # As a user's first touch does; neither the focus nor anything else moves.
+        driver.execute_script('document.dispatchEvent(new PointerEvent("pointerdown"))')
         WebDriverWait(driver, 20).until(
             lambda d: d.execute_script('return document.body.dataset.geheel') == 'ja')
 

@@ -1028,22 +1028,23 @@ class OntbrekendeBestanden(Pagina):
 
 class TweeDelen(Keuze):
     """The page starts on the calculators alone; the whole module, with Zoek
-    secties, follows once the page is ready and takes over where the
+    secties, follows at the user's first touch and takes over where the
     calculators are."""
 
-    def bronnen(self, tot=None):
-        """The paths fetched, up to a mark of the page's or all of them."""
-        return self.driver.execute_script('''
-            const mark = arguments[0] && performance.getEntriesByName(arguments[0])[0];
-            return performance.getEntriesByType('resource')
-              .filter(b => !mark || b.startTime <= mark.startTime)
-              .map(b => new URL(b.name).pathname);''', tot)
+    def bronnen(self):
+        return self.driver.execute_script(
+            'return performance.getEntriesByType("resource").map(b => new URL(b.name).pathname)')
 
-    def test_eerstDeRekenaarsDanDeRest(self):
-        voor = self.bronnen('versleping-klaar')
-        self.assertIn('/versleping-rekenaars.wasm', voor)
-        self.assertNotIn('/versleping-module.wasm', voor)
-        self.assertNotIn('/versleping-module.mjs', voor)
+    def test_eerstDeRekenaarsDanDeRestBijHetEersteGebruik(self):
+        self.open(geheel=False)
+        time.sleep(1.5)
+        bronnen = self.bronnen()
+        self.assertIn('/versleping-rekenaars.wasm', bronnen)
+        self.assertNotIn('/versleping-module.wasm', bronnen)
+        self.assertNotIn('/versleping-module.mjs', bronnen)
+        self.kies('cmbHoek', '45')
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script('return document.body.dataset.geheel') == 'ja')
         self.assertIn('/versleping-module.wasm', self.bronnen())
         self.zoek('1000')
         self.assertTrue(self.el('dlgSecties').get_property('open'))

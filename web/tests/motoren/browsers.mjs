@@ -27,13 +27,17 @@ async function tot(voorwaarde, wat, ms = 20000) {
 }
 
 // Waits until the page has started, or has said it cannot ("ja" or "nee"),
-// and after a start until Zoek secties' part of the module is in as well.
+// and after a start until Zoek secties' part of the module, which comes at
+// the user's first touch, is in as well.
 async function wachtOpStart(browser, klaar) {
   await tot(async () => (await browser.js(() => document.body.dataset.klaar ?? '')) === klaar,
     `the page to start (${klaar})`);
-  if (klaar === 'ja')
+  if (klaar === 'ja') {
+    // As a user's first touch does; neither the focus nor anything else moves.
+    await browser.js(() => { document.dispatchEvent(new PointerEvent('pointerdown')); });
     await tot(async () => (await browser.js(() => document.body.dataset.geheel ?? '')) === 'ja',
       'the whole module');
+  }
 }
 
 // --- Firefox, over WebDriver BiDi ---
