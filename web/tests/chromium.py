@@ -27,12 +27,14 @@ def open_pagina(driver, adres, klaar='ja', geheel=True):
     and unless told otherwise until Zoek secties' part of the module, which
     comes at the user's first touch, is in as well."""
     driver.get(adres)
-    WebDriverWait(driver, 20).until(
+    # Asked often: the page is ready in a few hundred milliseconds, and every
+    # test opens it, most several times.
+    WebDriverWait(driver, 20, poll_frequency=0.05).until(
         lambda d: d.execute_script('return document.body.dataset.klaar') == klaar)
     if klaar == 'ja' and geheel:
         # As a user's first touch does; neither the focus nor anything else moves.
         driver.execute_script('document.dispatchEvent(new PointerEvent("pointerdown"))')
-        WebDriverWait(driver, 20).until(
+        WebDriverWait(driver, 20, poll_frequency=0.05).until(
             lambda d: d.execute_script('return document.body.dataset.geheel') == 'ja')
 
 
