@@ -332,11 +332,7 @@ const char *vs_schrijf(double getal)
 const char *vs_lees(const char *tekst)
 {
     const auto getal = getallen->lees(tekst);
-    if (!getal)
-        return geef("null");
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", *getal);
-    return geef(buffer);
+    return geef(getal ? json::getal(*getal) : "null");
 }
 
 } // extern "C"

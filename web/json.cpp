@@ -4,6 +4,13 @@
 
 namespace json {
 
+std::string getal(double waarde)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", waarde);
+    return buffer;
+}
+
 std::string tekst(const std::string &waarde)
 {
     std::string uit = "\"";

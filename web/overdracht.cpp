@@ -1,7 +1,8 @@
 #include "overdracht.h"
 
+#include "json.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -10,19 +11,18 @@ namespace overdracht {
 namespace {
 
 // One field a line. The texts are the calculators' results, which never hold
-// a line break; numbers in 17 digits, which read back to the same double.
+// a line break; numbers as the page's JSON writes them, which read back to
+// the same double.
 constexpr char scheiding = '\n';
 
 std::string getal(double waarde)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", waarde);
-    return buffer;
+    return json::getal(waarde);
 }
 
 std::string getal(const std::optional<double> &waarde)
 {
-    return waarde ? getal(*waarde) : std::string();
+    return waarde ? json::getal(*waarde) : std::string();
 }
 
 std::vector<std::string> velden(const std::string &tekst)

@@ -6,7 +6,7 @@ import { kiesSectie } from './secties.js';
 import { VELDEN, bewaar, bewaard, doorvoerenWeggelaten, link, uitLink } from './invoer.js';
 
 const $ = (id) => document.getElementById(id);
-let rekenaar; // the calculators at the start; the whole module from Zoek secties on
+let rekenaar; // the calculators at the start; the whole module once it came
 let heel = null; // the promise of the whole module, once asked for
 let notatie;
 let teksten;

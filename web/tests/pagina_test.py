@@ -1064,13 +1064,10 @@ class TweeDelen(Keuze):
         WebDriverWait(self.driver, TRAAG + 10).until(
             lambda d: self.el('dlgSecties').get_property('open'))
         self.assertIsNone(self.melding())
-        rijen = self.driver.find_elements(By.CSS_SELECTOR, '#tblSecties tbody tr')
-        gekozen = [r for r in rijen if r.get_attribute('aria-selected') == 'true']
-        self.assertEqual(len(gekozen), 1)
-        self.assertEqual([td.text for td in gekozen[0].find_elements(By.TAG_NAME, 'td')][:5],
-                         ['30', '1', '0', '1', '0'])
-        # One dialog for the two presses: a key moves the row once.
+        self.assertEqual(self.gekozen().count('true'), 1)
         rij = self.gekozen().index('true')
+        self.assertEqual(self.rijen()[rij][:5], ['30', '1', '0', '1', '0'])
+        # One dialog for the two presses: a key moves the row once.
         ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
         self.assertEqual(self.gekozen().index('true'), rij + 1)
         self.druk('cmdAnnuleren')
