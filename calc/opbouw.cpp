@@ -104,6 +104,42 @@ class Verboden
     std::vector<std::pair<double, double>> m_zones;
 };
 
+// The passages as the run meets them: those that start below the
+// available height, lowest first, merged where their margins touch or
+// overlap, as one floor from the lowest's foot to the highest's top.
+std::vector<Doorvoer> vloeren(std::vector<Doorvoer> doorvoeren, double beschikbaar)
+{
+    doorvoeren.erase(std::remove_if(doorvoeren.begin(), doorvoeren.end(),
+                                    [&](const Doorvoer &d) { return !(d.van < beschikbaar); }),
+                     doorvoeren.end());
+    std::sort(doorvoeren.begin(), doorvoeren.end(),
+              [](const Doorvoer &a, const Doorvoer &b) { return a.van < b.van; });
+    std::vector<Doorvoer> uit;
+    for (const Doorvoer &d : doorvoeren)
+        if (!uit.empty() && d.van - doorvoerMarge <= uit.back().tot + doorvoerMarge)
+            uit.back().tot = std::max(uit.back().tot, d.tot);
+        else
+            uit.push_back(d);
+    return uit;
+}
+
+// The passages of doorvoeren that make up this floor.
+std::vector<Doorvoer> binnenVloer(const std::vector<Doorvoer> &doorvoeren, const Doorvoer &vloer)
+{
+    std::vector<Doorvoer> uit;
+    for (const Doorvoer &d : doorvoeren)
+        if (d.van >= vloer.van && d.tot <= vloer.tot)
+            uit.push_back(d);
+    return uit;
+}
+
+// Whether the run must pass this floor: its margin ends at or below the
+// available height. Else the available height lies within its margins.
+bool onderTop(const Doorvoer &vloer, double beschikbaar)
+{
+    return vloer.tot + doorvoerMarge <= beschikbaar;
+}
+
 // The limit at t.
 long grensBij(const std::vector<Grens> &grenzen, long t)
 {
@@ -320,11 +356,25 @@ class Zoeker
         // joint above it from t plus its height to that.
         m_grenzen[0] = verboden.grenzen(0, m_v.verticaal + m_v.rek);
         m_grenzen[1] = verboden.grenzen(m_v.verticaal, m_v.verticaal + m_v.rek);
+        for (const Doorvoer &vloer : vloeren(doorvoeren, beschikbaar))
+            if (onderTop(vloer, beschikbaar))
+                m_laagsteEind = std::max(m_laagsteEind, eindBoven(vloer.tot + doorvoerMarge));
+            else
+                m_topVloer = vloer;
     }
 
-    // Whether any build-up keeps every passage free: then the offset can
-    // stand on some sections that fit, with nothing above it, since its
-    // top, clear with the rest of it, may end the run.
+    // Whether any build-up passes every passage, at the least leftover.
+    bool bestaatGeheel()
+    {
+        if (!bestaat())
+            return false;
+        m_onderVoor.tot(m_top);
+        vulBoven();
+        return dichtstEind().has_value();
+    }
+
+    // Whether the offset can stand anywhere, clear, on sections that fit:
+    // without that no build-up passes, and the search need not be made.
     bool bestaat()
     {
         for (long t = 0; t <= m_top; ++t) {
@@ -372,6 +422,30 @@ class Zoeker
 
     bool binnenMax(long t) const { return m_rest - double(t) <= m_maxOver; }
 
+    // The lowest end whose top, under the 53 mm rule, is at or above h.
+    long eindBoven(double h) const
+    {
+        const double v = m_v.verticaal;
+        long t = long(std::clamp(std::ceil(h - v), 0.0, double(ruim)));
+        while (t > 0 && double(t - 1) + v >= h)
+            --t;
+        while (t < ruim && double(t) + v < h)
+            ++t;
+        return t;
+    }
+
+    // The fewest sections to an end at t, its top held as a joint: clear of
+    // every passage, or within the floor the available height lies in, the
+    // one it cannot leave; and above every floor it must pass.
+    Aantal eind(long t) const
+    {
+        if (t < m_laagsteEind)
+            return geen;
+        if (m_topVloer)
+            return minst(voet(t), eenMeer(m_boven.data(), t));
+        return m_boven[std::size_t(t)];
+    }
+
     // The sections under the offset where it can stand on them at t: the
     // whole of it clear, with its own rek and their speling.
     Aantal voet(long t) const
@@ -399,7 +473,9 @@ class Zoeker
     Verspringing m_v;
     double m_rest;
     double m_maxOver;
-    long m_top; // the highest end any build-up may have
+    long m_top;                         // the highest end any build-up may have
+    long m_laagsteEind = 0;             // and the lowest: above every floor to pass
+    std::optional<Doorvoer> m_topVloer; // the floor the available height lies in
     Onder &m_onderVoor;
     const std::vector<Aantal> &m_onder = m_onderVoor.tot(0);
     std::vector<Grens> m_grenzen[2]; // the offset's foot, and a joint above it
@@ -407,25 +483,23 @@ class Zoeker
 };
 
 // The fewest sections whose end lies within the allowance and holds their
-// speling, and of those the highest end: the last section's top is the
-// run's fixed end, no joint, or the offset's top where none stands on it.
+// speling, and of those the highest end.
 std::optional<Zoeker::Eind> Zoeker::binnenEind() const
 {
     std::optional<Eind> beste;
-    long t = m_top;
-    for (; t >= 0 && binnenMax(t); --t) {
-        const Aantal n = minst(voet(t), eenMeer(m_boven.data(), t));
+    for (long t = m_top; t >= m_laagsteEind && binnenMax(t); --t) {
+        const Aantal n = eind(t);
         if (n != geen && past(t, n) && (!beste || n < beste->n))
             beste = Eind{t, n};
     }
     return beste;
 }
 
-// The highest end that holds its speling, its top clear as a joint's.
+// The highest end that holds its speling.
 std::optional<Zoeker::Eind> Zoeker::dichtstEind() const
 {
-    for (long t = m_top; t >= 0; --t) {
-        const Aantal n = m_boven[std::size_t(t)];
+    for (long t = m_top; t >= m_laagsteEind; --t) {
+        const Aantal n = eind(t);
         if (n != geen && past(t, n))
             return Eind{t, n};
     }
@@ -521,6 +595,10 @@ Opbouw Zoeker::terug(Eind eind, Opbouw::Soort soort) const
     uit.onder = vooruit(m_onder, onder, 0, laagste, m_onder[std::size_t(laagste)]);
     uit.boven = vooruit(m_boven, boven, laagste, eind.t, eind.n);
     uit.over = m_rest - double(eind.t);
+    // The top from its 53 mm place to its 50 mm place.
+    const double top = double(eind.t) + m_v.verticaal;
+    if (m_topVloer && top + speling * eind.n + m_v.rek > m_topVloer->van - doorvoerMarge)
+        uit.topIn = m_topVloer;
     // The marks are kept clear between searches, so that none clears the
     // whole run.
     for (const long t : overBoven)
@@ -538,7 +616,41 @@ std::optional<Opbouw> zoek(Verspringing versprong, double beschikbaar, double ma
 
 bool bestaat(Verspringing versprong, double beschikbaar, const std::vector<Doorvoer> &doorvoeren)
 {
-    return Zoeker(versprong, beschikbaar, 0, doorvoeren).bestaat();
+    return Zoeker(versprong, beschikbaar, 0, doorvoeren).bestaatGeheel();
+}
+
+// Where no build-up passes: the floor that stops the run. One that no
+// section can span, else one that alone leaves none, else one without
+// which there is one.
+void noemBlokkade(Opbouw &geen, Verspringing versprong, double beschikbaar,
+                  const std::vector<Doorvoer> &doorvoeren)
+{
+    const std::vector<Doorvoer> alle = vloeren(doorvoeren, beschikbaar);
+    for (const Doorvoer &vloer : alle)
+        if (onderTop(vloer, beschikbaar) &&
+            vloer.tot + doorvoerMarge - std::max(vloer.van - doorvoerMarge, 0.0) >
+                double(langste)) {
+            geen.geblokt = vloer;
+            geen.teDik = true;
+            return;
+        }
+    for (const Doorvoer &vloer : alle)
+        if (!bestaat(versprong, beschikbaar, binnenVloer(doorvoeren, vloer))) {
+            geen.geblokt = vloer;
+            return;
+        }
+    for (const Doorvoer &vloer : alle) {
+        std::vector<Doorvoer> zonder;
+        for (const Doorvoer &d : doorvoeren)
+            if (!(d.van >= vloer.van && d.tot <= vloer.tot))
+                zonder.push_back(d);
+        if (bestaat(versprong, beschikbaar, zonder)) {
+            geen.geblokt = vloer;
+            return;
+        }
+    }
+    if (!alle.empty())
+        geen.geblokt = alle.front();
 }
 
 // Where what is left is more than allowed because the sections that could
@@ -581,24 +693,17 @@ Opbouw bouwOp(Verspringing versprong, double beschikbaar, double maxOver,
     if (!(beschikbaar <= grootsteBeschikbaar) ||
         !std::all_of(doorvoeren.begin(), doorvoeren.end(), eindig))
         return geen;
-    if (auto opbouw = zoek(versprong, beschikbaar, maxOver, doorvoeren)) {
+    // A passage from the available height up lies beyond the run.
+    std::vector<Doorvoer> eronder;
+    for (const Doorvoer &d : doorvoeren)
+        if (d.van < beschikbaar)
+            eronder.push_back(d);
+    if (auto opbouw = zoek(versprong, beschikbaar, maxOver, eronder)) {
         if (opbouw->soort == Opbouw::Dichtst)
             opbouw->spelingTekort = spelingTekort(versprong, rest, maxOver);
         return *opbouw;
     }
-    // Name a passage that cannot be kept clear: one that alone blocks every
-    // build-up, else one without which a build-up is found.
-    for (std::size_t i = 0; i < doorvoeren.size() && !geen.geblokt; ++i)
-        if (!bestaat(versprong, beschikbaar, {doorvoeren[i]}))
-            geen.geblokt = i;
-    for (std::size_t i = 0; i < doorvoeren.size() && !geen.geblokt; ++i) {
-        auto zonder = doorvoeren;
-        zonder.erase(zonder.begin() + std::ptrdiff_t(i));
-        if (bestaat(versprong, beschikbaar, zonder))
-            geen.geblokt = i;
-    }
-    if (!geen.geblokt && !doorvoeren.empty())
-        geen.geblokt = 0;
+    noemBlokkade(geen, versprong, beschikbaar, eronder);
     return geen;
 }
 

@@ -17,7 +17,8 @@ namespace versleping {
 
 // A floor, ceiling or roof the run passes, from and to heights above the
 // bottom. No joint may lie in it nor within doorvoerMarge of either face,
-// and the offset not at all.
+// and the offset not at all. Passages whose margins touch or overlap are
+// one floor to pass, named from the lowest's foot to the highest's top.
 struct Doorvoer
 {
     double van;
@@ -51,14 +52,20 @@ struct Opbouw
     enum Soort {
         Binnen,  // within the allowed leftover
         Dichtst, // nothing is: the least leftover that still fits
-        Geblokt, // no build-up keeps every passage free; geblokt names one
+        Geblokt, // no build-up passes every passage; geblokt names one
         TeKlein, // the offset alone does not fit in the height at both depths
     };
     Soort soort = Binnen;
     std::vector<int> onder; // nominal lengths below the offset, bottom up
     std::vector<int> boven; // and above it, bottom up
     double over = 0;        // left at the top, under the 53 mm rule
-    std::optional<std::size_t> geblokt;
+    // With Geblokt, the passage (or passages as one) that stops the run;
+    // teDik where, with its margins, it is thicker than any section spans.
+    std::optional<Doorvoer> geblokt;
+    bool teDik = false;
+    // Where the available height lies in a passage's margins and the top
+    // stands there too: that passage (or passages as one).
+    std::optional<Doorvoer> topIn;
     // With Dichtst, where that is why: the fewest straight sections that
     // could bring what is left within the allowance, whose speling alone,
     // with the offset's own, is more than it.
@@ -74,13 +81,17 @@ struct Opbouw
 // The straight sections for this offset in the available height, chosen by
 // these rules in this order: it fits whether the joints sit 53 or 50 mm
 // deep; what is left is at most maxOver; no joint in a passage (nor within
-// 50 mm of it) at either depth and the whole offset clear of them; then the
+// 50 mm of it) at either depth and the whole offset clear of them; the top
+// held to them as a joint is, since what fills the rest meets it there, and
+// above every passage that ends (with its margin) at or below the available
+// height, since nothing that fills the rest crosses a floor; then the
 // fewest sections, the least left over, the offset as low as it goes and
 // the longer sections lower down. Where nothing is left within maxOver, the
-// least leftover that fits and keeps the passages free, its top held to
-// them as a joint is, since what fills the rest meets it there. Any number
-// of each. Its work grows with the height, never with the ways to stack;
-// above grootsteBeschikbaar none is looked for.
+// least leftover that keeps to the same rules. A passage from the available
+// height up lies beyond the run; where the available height lies within a
+// passage's margins, the top cannot leave them and may stand there. Any
+// number of each. Its work grows with the height, never with the ways to
+// stack; above grootsteBeschikbaar none is looked for.
 Opbouw bouwOp(Verspringing versprong, double beschikbaar, double maxOver,
               const std::vector<Doorvoer> &doorvoeren);
 

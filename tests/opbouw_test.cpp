@@ -33,7 +33,9 @@ std::string beschrijf(const Opbouw &o)
     case Opbouw::TeKlein:
         return "te klein";
     case Opbouw::Geblokt:
-        uit << "geblokt " << (o.geblokt ? long(*o.geblokt) : -1L);
+        uit << "geblokt";
+        if (o.geblokt)
+            uit << " " << o.geblokt->van << "-" << o.geblokt->tot << (o.teDik ? " te dik" : "");
         return uit.str();
     case Opbouw::Dichtst:
         uit << "dichtst ";
@@ -42,6 +44,8 @@ std::string beschrijf(const Opbouw &o)
         break;
     }
     uit << rij(o.onder) << " | " << rij(o.boven) << " | " << o.over;
+    if (o.topIn)
+        uit << " | top in " << o.topIn->van << "-" << o.topIn->tot;
     return uit.str();
 }
 
@@ -63,6 +67,29 @@ bool vrij(const std::vector<Doorvoer> &doorvoeren, double laag, double hoog)
             return false;
     return true;
 }
+
+// Each passage's zone, 50 mm either side, those that touch or overlap as
+// one: [from, to).
+std::vector<std::pair<double, double>> zones(std::vector<Doorvoer> doorvoeren)
+{
+    std::sort(doorvoeren.begin(), doorvoeren.end(),
+              [](const Doorvoer &a, const Doorvoer &b) { return a.van < b.van; });
+    std::vector<std::pair<double, double>> uit;
+    for (const Doorvoer &d : doorvoeren)
+        if (!uit.empty() && d.van - 50 <= uit.back().second)
+            uit.back().second = std::max(uit.back().second, d.tot + 50);
+        else
+            uit.emplace_back(d.van - 50, d.tot + 50);
+    return uit;
+}
+
+// Which rules of the run's top the plain search keeps, to tell where each
+// decided.
+struct Regels
+{
+    bool erlangs = true; // above every zone that ends at or below the height
+    bool topNaad = true; // the top held as a joint within the allowance too
+};
 
 // Every joint of this stack clear at either depth, the offset too: each
 // section under a height may put it 3 mm higher, those between the bends
@@ -99,10 +126,11 @@ std::vector<int> samen(const Kandidaat &k)
 }
 
 // Every order of every number of sections that fits at both depths, split
-// at every place. Within maxOver the top is the run's fixed end; beyond it
-// what fills the rest meets the top, which is then held to the passages.
-// Which of the last two rules had to choose: the offset's height, and the
-// order of the sections.
+// at every place. What fills the rest meets the top, which is held to the
+// passages as a joint, except in the zone the height lies in; and the top
+// stands above every zone that ends at or below the height. Which of the
+// last two rules had to choose: the offset's height, and the order of the
+// sections.
 struct Beslist
 {
     bool voet = false;
@@ -110,7 +138,7 @@ struct Beslist
 };
 
 Opbouw zoekAlles(Verspringing v, double beschikbaar, double maxOver,
-                 const std::vector<Doorvoer> &doorvoeren, Beslist *beslist = nullptr)
+                 std::vector<Doorvoer> doorvoeren, Beslist *beslist = nullptr, Regels regels = {})
 {
     const double rest = beschikbaar - v.verticaal;
     Opbouw uit;
@@ -118,6 +146,19 @@ Opbouw zoekAlles(Verspringing v, double beschikbaar, double maxOver,
         uit.soort = Opbouw::TeKlein;
         return uit;
     }
+    // A passage from the height up lies beyond the run.
+    doorvoeren.erase(std::remove_if(doorvoeren.begin(), doorvoeren.end(),
+                                    [&](const Doorvoer &d) { return d.van >= beschikbaar; }),
+                     doorvoeren.end());
+    // The zone the height lies in, which the top cannot leave, and the
+    // highest top of the zones below it.
+    bool erin = false;
+    double onderTop = -1e9;
+    for (const auto &[van, tot] : zones(doorvoeren))
+        if (tot <= beschikbaar)
+            onderTop = std::max(onderTop, tot);
+        else
+            erin = true;
     std::vector<Kandidaat> binnen, buiten;
     for (int n = 0; 150 * n <= rest; ++n) {
         std::vector<int> reeks(std::size_t(n), 0);
@@ -130,14 +171,17 @@ Opbouw zoekAlles(Verspringing v, double beschikbaar, double maxOver,
             const double over = rest - som;
             if (over < 3 * n + v.rek)
                 continue;
+            if (regels.erlangs && som + v.verticaal < onderTop)
+                continue;
             for (int k = 0; k <= n; ++k) {
                 Kandidaat c{
                     {reeks.begin(), reeks.begin() + k}, {reeks.begin() + k, reeks.end()}, over, 0};
                 for (const int l : c.onder)
                     c.voet += l - 53;
-                if (over <= maxOver && houdtVrij(c.onder, c.boven, v, doorvoeren, true))
+                if (over <= maxOver &&
+                    houdtVrij(c.onder, c.boven, v, doorvoeren, erin || !regels.topNaad))
                     binnen.push_back(c);
-                if (houdtVrij(c.onder, c.boven, v, doorvoeren, false))
+                if (houdtVrij(c.onder, c.boven, v, doorvoeren, erin))
                     buiten.push_back(c);
             }
         }
@@ -179,6 +223,12 @@ Opbouw zoekAlles(Verspringing v, double beschikbaar, double maxOver,
     uit.onder = beste->onder;
     uit.boven = beste->boven;
     uit.over = beste->over;
+    // Where the top stands in the zone the height lies in.
+    const double top = beschikbaar - beste->over;
+    const double n = double(beste->onder.size() + beste->boven.size());
+    for (const auto &[van, tot] : zones(doorvoeren))
+        if (tot > beschikbaar && top + 3 * n + v.rek > van)
+            uit.topIn = Doorvoer{van + 50, tot - 50};
     return uit;
 }
 
@@ -209,7 +259,7 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
         {"maximaal 0, terugval", {463}, 463 + 947 + 3, 0, {}, "dichtst  | 1000 | 3"},
         // A passage over the top of the offset: the offset goes up a section.
         {"doorvoer boven de versleping", {463}, 463 + 947 + 10, 50, {{480, 600}}, "1000 |  | 10"},
-        {"de versleping kan er niet langs", {463}, 600, 200, {{100, 200}}, "geblokt 0"},
+        {"de versleping kan er niet langs", {463}, 600, 200, {{100, 200}}, "geblokt 100-200"},
         // No stretch between the passages holds the offset, named at once:
         // without the second there would be one.
         {"geen ruimte tussen de doorvoeren",
@@ -217,7 +267,7 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
          20000,
          50,
          {{2400, 2650}, {5100, 5400}, {9000, 9300}, {14000, 14250}},
-         "geblokt 1"},
+         "geblokt 5100-5400"},
         // The section between the bends sits 50 mm deep too: 3 mm along
         // the slope, 2.1 mm higher at 45 degrees, leaves a 1000 too little.
         {"de sectie tussen de bochten telt mee",
@@ -253,29 +303,82 @@ TEST(Opbouw, DeRegelsInHunVolgorde)
          {{1008, 1258}},
          "dichtst  | 330 500 | 117"},
         // A joint whose spread ends exactly at a margin is clear: 1606 + 3
-        // meets 1609. Beyond the allowance the top is held to the passages
-        // too, so no 1000 ends in the floor from 2950.
+        // meets 1609, and a 1000 on it 2553, the margin over 2503.
         {"precies tegen de marge",
          {659},
-         6000,
+         3000,
          0,
-         {{950, 951}, {1659, 2503}, {3000, 4500}},
-         "dichtst  | 1000 1000 200 200 | 3153"},
-        // Seven 200s would put the top's spread at 1807, past the margin at
-        // 1805: a count that high must be held to it too.
-        {"zeven van 200 tegen de marge",
-         {757},
-         1851,
-         50,
-         {{1855, 1860}},
-         "dichtst  | 500 330 200 200 | 76"},
-        // With the offset's own rek that joint no longer clears it.
+         {{950, 951}, {1659, 2503}},
+         "dichtst  | 1000 1000 330 200 | 23"},
+        // With the offset's own rek that joint no longer clears it, and
+        // nothing else passes the floor.
         {"precies tegen de marge, met rek",
          {659, rek45},
-         6000,
+         3000,
          0,
-         {{950, 951}, {1659, 2503}, {3000, 4500}},
-         "dichtst  | 500 500 | 4447"},
+         {{950, 951}, {1659, 2503}},
+         "geblokt 1659-2503"},
+        // The run's top must pass every floor below the height: a floor
+        // with its margins wider than a 1000 spans (947 mm) stops it,
+        // where the run once ended under it with the rest left over.
+        {"te dik om te overbruggen", {659}, 6000, 0, {{3000, 4500}}, "geblokt 3000-4500 te dik"},
+        // Two whose margins touch are one floor: 334-1364 together.
+        {"twee die elkaar raken",
+         {188, 2.598},
+         5384,
+         42,
+         {{384, 773}, {763, 1314}},
+         "geblokt 384-1314 te dik"},
+        // 948 mm with its margins is more than a 1000 spans; 947 is not,
+        // though no joint stands where it could.
+        {"net te dik", {463}, 6000, 50, {{1000, 1848}}, "geblokt 1000-1848 te dik"},
+        {"net niet te dik", {463}, 6000, 50, {{1000, 1847}}, "geblokt 1000-1847"},
+        // Margins that only touch make one floor too.
+        {"twee marges die raken",
+         {188, 2.598},
+         5384,
+         42,
+         {{384, 773}, {873, 1314}},
+         "geblokt 384-1314 te dik"},
+        // Only the part above the bottom counts: 0-890 with its margin
+        // ends at 940, under the first 1000's joint at 947; here the
+        // offset is what it stops.
+        {"dik, maar vanaf de bodem", {463}, 463 + 947 + 10, 50, {{0, 890}}, "1000 |  | 10"},
+        {"vanaf de bodem, geblokt", {1500}, 1700, 50, {{0, 890}}, "geblokt 0-890"},
+        // Where two each block alone, the lower is named.
+        {"twee die elk blokkeren",
+         {1106},
+         1733,
+         120,
+         {{500, 600}, {1150, 1700}},
+         "geblokt 500-600"},
+        // Its top is the joint with what fills the rest: not 1000 330 1000
+        // with the top at 2787, in the margin under 2521.
+        {"de top boven de doorvoer",
+         {616, 4.2},
+         2854,
+         77,
+         {{2521, 2747}},
+         " | 1000 200 200 1000 | 50"},
+        // Unless the height lies in the margins: there the top cannot
+        // leave them.
+        {"de hoogte in de doorvoer",
+         {407, 4.243},
+         2328,
+         74,
+         {{2164, 2508}},
+         " | 1000 1000 | 27 | top in 2164-2508"},
+        // A passage from the height up lies beyond the run: its margin
+        // below it holds nothing back.
+        {"boven de hoogte", {757}, 1851, 50, {{1855, 1860}}, "dichtst  | 500 500 200 | 53"},
+        {"vanaf de hoogte", {463}, 480, 50, {{480, 600}}, " |  | 17"},
+        // Three block together; the last alone is what stops the run.
+        {"drie samen",
+         {1106},
+         1733,
+         120,
+         {{119, 179}, {301, 436}, {891, 1122}},
+         "geblokt 891-1122"},
     };
     for (const Geval &g : gevallen)
         EXPECT_EQ(beschrijf(bouwOp(g.v, g.beschikbaar, g.maxOver, g.doorvoeren)), g.verwacht)
@@ -297,38 +400,57 @@ TEST(Opbouw, HonderdVijftigMeter)
     EXPECT_LT(o.over, 3 * o.secties() + rek45 + 50);
 }
 
-// Random heights and passages small enough to search every order.
+// Random heights and passages small enough to search every order: now and
+// then a thick one, two that touch, or one the height lies in.
 TEST(Opbouw, ZoalsAllesProberen)
 {
     std::mt19937 toeval(20261213);
+    const auto getal = [&](int van, int tot) {
+        return std::uniform_int_distribution<int>(van, tot)(toeval);
+    };
     const double maxima[] = {0, 3, 10, 50, 120, 400};
     int soorten[4] = {};
-    int voet = 0, volgorde = 0;
-    for (int geval = 0; geval < 1500; ++geval) {
-        const double verticaal = std::uniform_int_distribution<int>(0, 800)(toeval);
-        const double beschikbaar =
-            verticaal + std::uniform_int_distribution<int>(-20, 1200)(toeval);
-        const double maxOver = maxima[std::uniform_int_distribution<int>(0, 5)(toeval)];
+    int voet = 0, volgorde = 0, erlangs = 0, topNaad = 0, topIn = 0;
+    for (int geval = 0; geval < 1800; ++geval) {
+        const double verticaal = getal(0, 800);
+        const double beschikbaar = verticaal + getal(-20, 1200);
+        const double maxOver = maxima[getal(0, 5)];
         // 0 to 3 sections between bends of 15, 30 or 45 degrees.
-        const int tussen = std::uniform_int_distribution<int>(0, 3)(toeval);
-        const double hoek = 15 * std::uniform_int_distribution<int>(1, 3)(toeval);
+        const int tussen = getal(0, 3);
+        const double hoek = 15 * getal(1, 3);
         const Verspringing v{verticaal, 3 * tussen * std::cos(hoek * M_PI / 180)};
         // A passage typed to the half millimetre now and then.
-        const double half = std::uniform_int_distribution<int>(0, 3)(toeval) == 0 ? 0.5 : 0;
+        const double half = getal(0, 3) == 0 ? 0.5 : 0;
         std::vector<Doorvoer> doorvoeren;
-        const int aantal = std::uniform_int_distribution<int>(0, 2)(toeval);
+        const int aantal = getal(0, 2);
         double van = 0;
         for (int i = 0; i < aantal; ++i) {
-            van += std::uniform_int_distribution<int>(50, 700)(toeval);
-            const double tot = van + std::uniform_int_distribution<int>(20, 300)(toeval);
+            van += getal(0, 3) == 0 && i > 0 ? 0 : getal(50, 700);
+            const double tot = van + getal(20, getal(0, 3) == 0 ? 1000 : 300);
             doorvoeren.push_back({van + half, tot});
             van = tot;
+        }
+        // One the height lies in, or one just under the top.
+        if (getal(0, 3) == 0) {
+            const double dik = getal(20, 400);
+            const double onder =
+                getal(0, 1) ? beschikbaar - getal(-40, 300) : beschikbaar - dik - getal(50, 250);
+            if (doorvoeren.empty() || onder > doorvoeren.back().tot)
+                doorvoeren.push_back({onder, onder + dik});
         }
         const Opbouw gevonden = bouwOp(v, beschikbaar, maxOver, doorvoeren);
         Beslist beslist;
         const Opbouw alles = zoekAlles(v, beschikbaar, maxOver, doorvoeren, &beslist);
         voet += beslist.voet;
         volgorde += beslist.volgorde;
+        const std::string zonderErlangs =
+            beschrijf(zoekAlles(v, beschikbaar, maxOver, doorvoeren, nullptr, {false, true}));
+        erlangs += beschrijf(alles) != zonderErlangs;
+        // Where the top passes every floor below the height, it is clear of
+        // them as a joint: the joint rule decides on its own only without.
+        topNaad += zonderErlangs != beschrijf(zoekAlles(v, beschikbaar, maxOver, doorvoeren,
+                                                        nullptr, {false, false}));
+        topIn += bool(alles.topIn);
         std::ostringstream wat;
         wat << "V " << verticaal << " + " << v.rek << ", H " << beschikbaar << ", max " << maxOver;
         for (const Doorvoer &d : doorvoeren)
@@ -343,9 +465,14 @@ TEST(Opbouw, ZoalsAllesProberen)
     for (const int aantal : soorten)
         EXPECT_GE(aantal, 20);
     // And where the offset's height or the order decides between build-ups
-    // of as many sections leaving as much.
+    // of as many sections leaving as much, where the top must pass a floor
+    // or be held as a joint, and where it stands in the floor the height
+    // lies in.
     EXPECT_GE(voet, 20);
     EXPECT_GE(volgorde, 20);
+    EXPECT_GE(erlangs, 20);
+    EXPECT_GE(topNaad, 20);
+    EXPECT_GE(topIn, 20);
 }
 
 // Found by fuzzing, each once taking minutes: passages that leave the offset
@@ -356,11 +483,8 @@ TEST(Opbouw, GeenWegLangsDeDoorvoeren)
     // A floor from 7 to 6000 mm: nothing can stand under the offset.
     const Opbouw onder = bouwOp({1030}, 60000, 0, {{7, 6000}});
     EXPECT_EQ(onder.soort, Opbouw::Geblokt);
-    // A floor from 600 to 2007 mm over a low offset: no joint can pass it.
-    // Beyond the allowance the top is a joint too, where whatever fills the
-    // rest meets it: a 1000 on top would end at 1410 mm, in the floor, so
-    // nothing stands on the offset and the rest is left over.
+    // A floor from 600 to 2007 mm over a low offset: no joint can pass it,
+    // and the run must.
     const Opbouw boven = bouwOp({463}, 6000, 50, {{600, 2007}});
-    EXPECT_EQ(boven.soort, Opbouw::Dichtst);
-    EXPECT_EQ(beschrijf(boven), "dichtst  |  | 5537");
+    EXPECT_EQ(beschrijf(boven), "geblokt 600-2007 te dik");
 }
