@@ -56,11 +56,20 @@ std::string bestelplan(const Plan &plan, const Getallen &getallen)
         " mm (afwijking " + afwijkingTekst(k.afwijking) + " mm)\n" +
         "Hoogte: " + tekst(k.verschuiving.verticaal) + " mm\n";
     if (plan.hoogte && plan.opbouw) {
-        tekstplan += "Beschikbare hoogte: " + getallen.schrijf(*plan.hoogte) + " mm\n" +
-                     "Maximaal over: " + getallen.schrijf(plan.opbouwkeuze.maxOver) + " mm\n";
-        if (!plan.opbouwkeuze.doorvoeren.empty())
+        tekstplan += "Beschikbare hoogte: " + getallen.schrijfVolledig(*plan.hoogte) + " mm\n" +
+                     "Maximaal over: " + getallen.schrijfVolledig(plan.opbouwkeuze.maxOver) +
+                     " mm\n";
+        // Those the run meets, then those beyond it, named so that no one
+        // reads them as passed.
+        std::vector<versleping::Doorvoer> eronder, erboven;
+        for (const versleping::Doorvoer &d : plan.opbouwkeuze.doorvoeren)
+            (d.van < *plan.hoogte ? eronder : erboven).push_back(d);
+        if (!eronder.empty())
+            tekstplan += "Doorvoeren: " + doorvoerTekst(eronder, getallen) + " mm\n";
+        if (!erboven.empty())
             tekstplan +=
-                "Doorvoeren: " + doorvoerTekst(plan.opbouwkeuze.doorvoeren, getallen) + " mm\n";
+                "Doorvoeren boven de beschikbare hoogte: " + doorvoerTekst(erboven, getallen) +
+                " mm\n";
         tekstplan += rechtRegel(plan) + "\n" + overRegel(plan, getallen) + "\n";
         if (const std::string melding = opbouwMelding(plan, getallen); !melding.empty())
             tekstplan += melding + "\n";

@@ -40,15 +40,25 @@ std::optional<std::pair<std::string, std::string>> vanTot(std::string paar)
     return std::pair{zonderRand(paar.substr(0, streep)), zonderRand(paar.substr(streep + 1))};
 }
 
-// Whether a passage lies (partly) outside the run's height, when one is given.
-bool buiten(const versleping::Doorvoer &d, const std::optional<double> &hoogte)
-{
-    return d.van < 0 || (hoogte && d.tot > *hoogte);
-}
-
 Doorvoeren fout(const std::string &regel)
 {
     return {{}, regel};
+}
+
+// The user's decimal sign and the other one; nothing where the format's
+// sign is neither a comma nor a point.
+std::optional<std::pair<char, char>> decimaaltekens(const Getallen &getallen)
+{
+    const std::string half = getallen.schrijf(0.5);
+    const char eigen = half.size() == 3 ? half[1] : '\0';
+    if (eigen != ',' && eigen != '.')
+        return std::nullopt;
+    return std::pair{eigen, eigen == ',' ? '.' : ','};
+}
+
+std::string tekenNaam(char teken)
+{
+    return teken == ',' ? "komma" : "punt";
 }
 
 // A pair that reads only with the other decimal sign, as a pair copied
@@ -56,37 +66,54 @@ Doorvoeren fout(const std::string &regel)
 // written with it.
 std::string anderTeken(const std::string &paar, const Getallen &getallen)
 {
-    const std::string half = getallen.schrijf(0.5);
-    const char eigen = half.size() == 3 ? half[1] : '\0';
-    const char ander = eigen == ',' ? '.' : eigen == '.' ? ',' : '\0';
-    if (!ander || paar.find(ander) == std::string::npos)
+    const auto tekens = decimaaltekens(getallen);
+    if (!tekens || paar.find(tekens->second) == std::string::npos)
         return {};
     std::string omgezet = paar;
-    std::replace(omgezet.begin(), omgezet.end(), ander, eigen);
+    std::replace(omgezet.begin(), omgezet.end(), tekens->second, tekens->first);
     const auto stukken = vanTot(omgezet);
     const auto van = stukken ? getallen.lees(stukken->first) : std::nullopt;
     const auto tot = stukken ? getallen.lees(stukken->second) : std::nullopt;
     if (!van || !tot)
         return {};
-    return "Doorvoer \"" + paar + "\": typ de hoogten met een " +
-           (eigen == ',' ? "komma" : "punt") + ": " + getallen.schrijf(*van) + "-" +
-           getallen.schrijf(*tot) + ".";
+    return "Doorvoer \"" + paar + "\": typ de hoogten met een " + tekenNaam(tekens->first) + ": " +
+           getallen.schrijfVolledig(*van) + "-" + getallen.schrijfVolledig(*tot) + ".";
 }
 
 } // namespace
+
+std::string anderDecimaalteken(const std::string &tekst, const Getallen &getallen)
+{
+    const auto tekens = decimaaltekens(getallen);
+    if (!tekens || tekst.find(tekens->second) == std::string::npos || getallen.lees(tekst))
+        return {};
+    std::string omgezet = zonderRand(tekst);
+    std::replace(omgezet.begin(), omgezet.end(), tekens->second, tekens->first);
+    const auto getal = getallen.lees(omgezet);
+    if (!getal)
+        return {};
+    return "met een " + tekenNaam(tekens->first) + ": " + getallen.schrijfVolledig(*getal);
+}
 
 MaxOver leesMaxOver(const std::string &tekst, const Getallen &getallen)
 {
     if (zonderRand(tekst).empty())
         return {};
+    const std::string teken = anderDecimaalteken(tekst, getallen);
+    if (!teken.empty())
+        return {standaardMaxOver, "Maximaal over: typ het getal " + teken + "."};
     const auto waarde = getallen.lees(tekst);
     if (!waarde || !(*waarde >= 0))
         return {standaardMaxOver, "Maximaal over: typ een getal van 0 of meer, zonder mm."};
+    // More than the tallest run leaves nothing more to allow.
+    if (*waarde > versleping::grootsteBeschikbaar)
+        return {standaardMaxOver, "Maximaal over: typ een getal van hoogstens " +
+                                      getallen.schrijfVolledig(versleping::grootsteBeschikbaar) +
+                                      ", zonder mm."};
     return {*waarde, {}};
 }
 
-Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> &hoogte,
-                          const Getallen &getallen)
+Doorvoeren leesDoorvoeren(const std::string &tekst, const Getallen &getallen)
 {
     Doorvoeren uit;
     if (zonderRand(tekst).empty())
@@ -106,8 +133,12 @@ Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> 
             return fout("Doorvoer \"" + paar +
                         "\": de eerste hoogte moet lager zijn dan de "
                         "tweede.");
-        if (buiten({*van, *tot}, hoogte))
-            return fout("Doorvoer \"" + paar + "\" ligt buiten de beschikbare hoogte.");
+        // Only a minus sign gets a height below the bottom past the dash.
+        if (*van < 0)
+            return fout("Doorvoer \"" + paar + "\" ligt onder de voet van de run.");
+        if (*tot > versleping::grootsteBeschikbaar)
+            return fout("Doorvoer \"" + paar + "\": typ hoogten tot hoogstens " +
+                        getallen.schrijfVolledig(versleping::grootsteBeschikbaar) + " mm.");
         uit.lijst.push_back({*van, *tot});
     }
     if (uit.lijst.size() > meesteDoorvoeren)
@@ -116,32 +147,22 @@ Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> 
               [](const auto &a, const auto &b) { return a.van < b.van; });
     for (std::size_t i = 1; i < uit.lijst.size(); ++i)
         if (uit.lijst[i].van < uit.lijst[i - 1].tot)
-            return fout(
-                "Twee doorvoeren overlappen elkaar: " + getallen.schrijf(uit.lijst[i - 1].van) +
-                "-" + getallen.schrijf(uit.lijst[i - 1].tot) + " en " +
-                getallen.schrijf(uit.lijst[i].van) + "-" + getallen.schrijf(uit.lijst[i].tot) +
-                ".");
+            return fout("Twee doorvoeren overlappen elkaar: " +
+                        doorvoerTekst({uit.lijst[i - 1]}, getallen) + " en " +
+                        doorvoerTekst({uit.lijst[i]}, getallen) + ".");
     return uit;
 }
 
 Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &doorvoeren,
-                             const std::optional<double> &hoogte, const Opbouwkeuze &vorige,
                              const Getallen &getallen)
 {
-    Opbouwlezing uit{vorige, {}, {}};
+    Opbouwlezing uit;
     const MaxOver over = leesMaxOver(maxOver, getallen);
+    uit.keuze.maxOver = over.waarde;
     uit.maxOverFout = over.fout;
-    if (over.fout.empty())
-        uit.keuze.maxOver = over.waarde;
-    Doorvoeren gelezen = leesDoorvoeren(doorvoeren, hoogte, getallen);
+    Doorvoeren gelezen = leesDoorvoeren(doorvoeren, getallen);
+    uit.keuze.doorvoeren = std::move(gelezen.lijst);
     uit.doorvoerFout = gelezen.fout;
-    if (gelezen.fout.empty())
-        uit.keuze.doorvoeren = std::move(gelezen.lijst);
-    // Passages read before a height was typed may lie above it: then none
-    // stay in force, rather than ones the line beside the field calls wrong.
-    if (std::any_of(uit.keuze.doorvoeren.begin(), uit.keuze.doorvoeren.end(),
-                    [&](const versleping::Doorvoer &d) { return buiten(d, hoogte); }))
-        uit.keuze.doorvoeren.clear();
     return uit;
 }
 
@@ -150,7 +171,8 @@ std::string doorvoerTekst(const std::vector<versleping::Doorvoer> &doorvoeren,
 {
     std::string uit;
     for (const versleping::Doorvoer &d : doorvoeren)
-        uit += (uit.empty() ? "" : "; ") + getallen.schrijf(d.van) + "-" + getallen.schrijf(d.tot);
+        uit += (uit.empty() ? "" : "; ") + getallen.schrijfVolledig(d.van) + "-" +
+               getallen.schrijfVolledig(d.tot);
     return uit;
 }
 

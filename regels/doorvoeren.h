@@ -34,9 +34,14 @@ struct Doorvoeren
 };
 
 // Pairs "van-tot" separated by ";", at most six, each from below to, none
-// overlapping another, all within the available height when one is given.
-Doorvoeren leesDoorvoeren(const std::string &tekst, const std::optional<double> &hoogte,
-                          const Getallen &getallen);
+// overlapping another. One above the available height is no error: every
+// floor of a house can be typed once, and heights tried against them.
+Doorvoeren leesDoorvoeren(const std::string &tekst, const Getallen &getallen);
+
+// A number typed with the other decimal sign, as one copied from another
+// program, in the words that tell which sign to use: "met een komma:
+// 2400,5"; empty where it does not read with the user's sign either.
+std::string anderDecimaalteken(const std::string &tekst, const Getallen &getallen);
 
 // The allowed leftover and the passages a build-up is planned with.
 struct Opbouwkeuze
@@ -52,10 +57,10 @@ struct Opbouwlezing
     std::string doorvoerFout; // for beside "Doorvoeren"; empty when they count
 };
 
-// Both as typed; where a text does not count, what counted before (vorige)
-// stays, so that a slip of the keyboard leaves the plan standing.
+// Both as typed. Where a text does not count, the line beside its field
+// says why and there is no plan: nothing read before stays in force behind
+// a field that shows something else.
 Opbouwlezing leesOpbouwkeuze(const std::string &maxOver, const std::string &doorvoeren,
-                             const std::optional<double> &hoogte, const Opbouwkeuze &vorige,
                              const Getallen &getallen);
 
 // Said by a page opened from a link whose passages it left out: an older
@@ -65,7 +70,7 @@ inline const std::string doorvoerenUitLinkWeggelaten =
     "De doorvoeren uit de link zijn weggelaten: hun getallen lezen niet in elke taal hetzelfde. "
     "Typ ze opnieuw bij Zoek secties.";
 
-// The passages as the user would type them: "2400-2650; 5100-5400".
+// The passages as the user would type them, in full: "2400-2650; 5100-5400".
 std::string doorvoerTekst(const std::vector<versleping::Doorvoer> &doorvoeren,
                           const Getallen &getallen);
 

@@ -338,7 +338,7 @@ std::string alsUtf8(char32_t c)
     return uit;
 }
 
-std::string schrijfGetal(double getal, const Getalnotatie &notatie)
+std::string schrijfGetal(double getal, const Getalnotatie &notatie, bool volledig)
 {
     const Kortst kortst = kortsteCijfers(std::fabs(getal));
     const std::string &cijfers = kortst.cijfers;
@@ -353,7 +353,8 @@ std::string schrijfGetal(double getal, const Getalnotatie &notatie)
         ++bias;
     else if (aantal == 1 && decpt <= 0)
         --bias;
-    const bool decimaal = decpt <= 0        ? 1 - decpt <= bias
+    const bool decimaal = volledig          ? true
+                          : decpt <= 0      ? 1 - decpt <= bias
                           : decpt <= aantal ? 0 <= bias
                                             : decpt <= aantal + bias;
 

@@ -52,8 +52,9 @@ std::optional<double> leesGetal(std::string_view tekst, const Getalnotatie &nota
 // A number as the user would type it in this format: the shortest digits
 // that read back as the same number (of equally short ones, the nearest),
 // no digit grouping, and the exponent form where that is shorter ("1E+06"),
-// exactly as the toolkit writes it.
-std::string schrijfGetal(double getal, const Getalnotatie &notatie);
+// exactly as the toolkit writes it; with volledig never the exponent form,
+// as the toolkit writes the format 'f' with the shortest digits.
+std::string schrijfGetal(double getal, const Getalnotatie &notatie, bool volledig = false);
 
 // One code point as UTF-8.
 std::string alsUtf8(char32_t teken);

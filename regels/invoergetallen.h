@@ -18,6 +18,9 @@ class Getallen
     virtual std::optional<double> lees(const std::string &tekst) const = 0;
     // A number as the user would type it, read back as the same number.
     virtual std::string schrijf(double getal) const = 0;
+    // The same never in the exponent form, as heights and lengths are
+    // written in a plan: 100000 as "100000", not "1E+05".
+    virtual std::string schrijfVolledig(double getal) const = 0;
 };
 
 // Numbers in a format given by its symbols.
@@ -30,6 +33,10 @@ class NotatieGetallen final : public Getallen
         return leesGetal(tekst, m_notatie);
     }
     std::string schrijf(double getal) const override { return schrijfGetal(getal, m_notatie); }
+    std::string schrijfVolledig(double getal) const override
+    {
+        return schrijfGetal(getal, m_notatie, true);
+    }
 
   private:
     Getalnotatie m_notatie;

@@ -1,6 +1,7 @@
 #include "opbouwregels.h"
 
 #include "bochtmaten.h"
+#include "doorvoeren.h"
 #include "getallen.h"
 #include "naden.h"
 
@@ -46,10 +47,12 @@ std::string spelingReden(const Plan &plan, int recht, const Getallen &getallen)
     if (recht == 0)
         return tussenDeBochten(tussen) + (tussen == 1 ? " vraagt " : " vragen samen ") + rek +
                " speling (3 mm per sectie, schuin gemeten)";
-    std::string uit = versleping::tekst(recht) +
-                      (recht == 1 ? " sectie vraagt" : " secties vragen samen") + " minstens " +
-                      getallen.schrijf(versleping::speling * recht) +
-                      " mm speling (3 mm per sectie)";
+    // Said of the fewest that could bring it within, so that it holds
+    // beside a plan of more.
+    std::string uit = "al bij " + versleping::tekst(recht) +
+                      (recht == 1 ? " sectie is de speling" : " secties is de speling samen") +
+                      " minstens " + getallen.schrijf(versleping::speling * recht) +
+                      " mm (3 mm per sectie)";
     if (tussen > 0)
         uit += ", " + tussenDeBochten(tussen) + " nog " + rek;
     return uit;
@@ -59,19 +62,19 @@ std::string spelingReden(const Plan &plan, int recht, const Getallen &getallen)
 
 std::string overCel(const Opbouw &opbouw, const Getallen &getallen)
 {
-    return opbouw.gevonden() ? getallen.schrijf(opbouw.over) : streep;
+    return opbouw.gevonden() ? getallen.schrijfVolledig(opbouw.over) : streep;
 }
 
 std::string overNaam(const Opbouw &opbouw, const Getallen &getallen)
 {
-    return opbouw.gevonden() ? "over " + getallen.schrijf(opbouw.over) + " mm"
+    return opbouw.gevonden() ? "over " + getallen.schrijfVolledig(opbouw.over) + " mm"
                              : std::string("geen opbouw vrij van de doorvoeren");
 }
 
 std::vector<std::string> opbouwRegels(const Plan &plan, const Getallen &getallen)
 {
     const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, plan.keuze.hoek);
-    if (!bocht || (plan.opbouw && !plan.opbouw->gevonden()))
+    if (!bocht || !plan.opbouwFout.empty() || (plan.opbouw && !plan.opbouw->gevonden()))
         return {};
     const auto stukken = versleping::stukken(plan.opbouw.value_or(Opbouw{}), plan.keuze, *bocht);
     std::vector<std::string> uit;
@@ -80,7 +83,7 @@ std::vector<std::string> opbouwRegels(const Plan &plan, const Getallen &getallen
         const bool einde = plan.opbouw && i + 1 == stukken.size();
         uit.push_back(versleping::tekst(double(i + 1)) + ". " + deel(stukken[i], plan, getallen) +
                       " " + streep + (einde ? " bovenkant op " : " naad op ") +
-                      getallen.schrijf(stukken[i].naad) + " mm");
+                      getallen.schrijfVolledig(stukken[i].naad) + " mm");
     }
     return uit;
 }
@@ -90,31 +93,42 @@ std::string opbouwMelding(const Plan &plan, const Getallen &getallen)
     const std::string anders =
         "Kies een andere rij of hoek, of een andere beschikbare hoogte; de versleping zelf kunt "
         "u wel overnemen.";
+    if (!plan.opbouwFout.empty())
+        return plan.opbouwFout;
     if (!plan.opbouw)
         return {};
     const Opbouw &o = *plan.opbouw;
     const std::string binnen =
-        "Niets binnen " + getallen.schrijf(plan.opbouwkeuze.maxOver) + " mm over";
+        "Niets binnen " + getallen.schrijfVolledig(plan.opbouwkeuze.maxOver) + " mm over";
+    const std::string over = getallen.schrijfVolledig(o.over);
+    // The top cannot leave the passage the available height lies in.
+    const std::string top =
+        o.topIn ? "De beschikbare hoogte ligt in doorvoer " + doorvoerTekst({*o.topIn}, getallen) +
+                      ": de naad met het stuk dat het restant opvangt, komt daarin."
+                : std::string();
+    const auto metTop = [&](const std::string &regel) {
+        return regel.empty() || top.empty() ? regel + top : regel + " " + top;
+    };
     if (o.soort == Opbouw::Dichtst && o.spelingTekort)
-        return binnen + ": " + spelingReden(plan, *o.spelingTekort, getallen) +
-               "; het dichtstbij: " + getallen.schrijf(o.over) + " mm over.";
+        return metTop(binnen + ": " + spelingReden(plan, *o.spelingTekort, getallen) +
+                      "; het dichtstbij: " + over + " mm over.");
     if (o.soort == Opbouw::TeKlein)
         return "Geen opbouw past: zitten de secties tussen de bochten 50 mm diep, dan komt de "
                "versleping " +
                getallen.schrijf(rekVan(plan)) + " mm hoger en past ze niet meer.";
     if (o.soort == Opbouw::Dichtst)
-        return binnen + "; het dichtstbij: " + getallen.schrijf(o.over) + " mm over met " +
-               versleping::tekst(o.secties()) + (o.secties() == 1 ? " sectie." : " secties.");
-    if (o.soort == Opbouw::Geblokt && o.geblokt &&
-        *o.geblokt < plan.opbouwkeuze.doorvoeren.size()) {
-        const versleping::Doorvoer &d = plan.opbouwkeuze.doorvoeren[*o.geblokt];
-        return "Geen opbouw houdt de doorvoer " + getallen.schrijf(d.van) + "-" +
-               getallen.schrijf(d.tot) +
+        return metTop(binnen + "; het dichtstbij: " + over + " mm over met " +
+                      versleping::tekst(o.secties()) +
+                      (o.secties() == 1 ? " sectie." : " secties."));
+    if (o.soort == Opbouw::Geblokt && o.geblokt && o.teDik)
+        return "Geen opbouw: doorvoer " + doorvoerTekst({*o.geblokt}, getallen) +
+               " is met 50 mm aan elke kant te dik om met \u00e9\u00e9n sectie te overbruggen.";
+    if (o.soort == Opbouw::Geblokt && o.geblokt)
+        return "Geen opbouw houdt de doorvoer " + doorvoerTekst({*o.geblokt}, getallen) +
                " mm vrij: daar valt altijd een naad of de versleping in. " + anders;
-    }
     if (o.soort == Opbouw::Geblokt)
         return "Geen opbouw houdt de doorvoeren vrij van naden. " + anders;
-    return {};
+    return metTop({});
 }
 
 } // namespace regels

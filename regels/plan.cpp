@@ -12,7 +12,12 @@ std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, in
 {
     if (rij < 0 || rij >= int(tabel.opties.size()))
         return std::nullopt;
-    Plan plan{vraag, tabel.opties[std::size_t(rij)], tabel.hoogte, std::nullopt, tabel.opbouwkeuze};
+    Plan plan{vraag,
+              tabel.opties[std::size_t(rij)],
+              tabel.hoogte,
+              std::nullopt,
+              tabel.opbouwkeuze,
+              tabel.opbouwFout};
     if (tabel.hoogte && std::size_t(rij) < tabel.opbouw.size())
         plan.opbouw = tabel.opbouw[std::size_t(rij)];
     return plan;
@@ -20,7 +25,7 @@ std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, in
 
 bool planVolledig(const Keuzetabel &tabel)
 {
-    return !tabel.hoogteOngeldig;
+    return tabel.opbouwFout.empty();
 }
 
 bool planMonteerbaar(const Plan &plan)
@@ -70,7 +75,7 @@ std::string overRegel(const Plan &plan, const Getallen &getallen)
         return {};
     if (!plan.opbouw->gevonden())
         return "Over: \u2013";
-    return "Over: " + getallen.schrijf(plan.opbouw->over) + " mm";
+    return "Over: " + getallen.schrijfVolledig(plan.opbouw->over) + " mm";
 }
 
 std::vector<std::string> schetsmaten(const Plan &plan, const Getallen &getallen)

@@ -22,6 +22,7 @@ struct Plan
     std::optional<double> hoogte;             // the available height, when one was given
     std::optional<versleping::Opbouw> opbouw; // with a height
     Opbouwkeuze opbouwkeuze;                  // what it was planned with
+    std::string opbouwFout; // which field to mend, while one keeps it from being planned
 };
 
 // The plan of a row of the table (counted from 0); nothing when there is no
@@ -29,8 +30,8 @@ struct Plan
 std::optional<Plan> planVoor(const Zoekvraag &vraag, const Keuzetabel &tabel, int rij);
 
 // Whether the plans of this table may be copied, printed or saved: not
-// while the height typed is not valid, as they would leave out the straight
-// run that fills it.
+// while the height, Maximaal over or the passages typed do not read, as
+// they would leave out the straight run that fills it or a floor it passes.
 bool planVolledig(const Keuzetabel &tabel);
 
 // Whether a plan can be mounted as it stands: not where no build-up keeps

@@ -25,6 +25,9 @@ constexpr double boven = 8;
 constexpr double onder = 12;
 constexpr double letter = 2.6; // the height of the figures
 const std::string rood = "#b00000";
+// A passage above the available height: beyond the run, faint, its label
+// still 4.5:1 against the paper.
+const std::string vaag = "#767676";
 
 // Paper coordinates for the run's millimetres, the lower run on the left.
 struct Schaal
@@ -54,8 +57,25 @@ struct Run
     Opbouw opbouw;             // the build-up drawn: the offset alone where there is none
     std::vector<Stuk> stukken; // its pieces
     double top;                // the height drawn, from the floor
-    std::optional<std::size_t> blokkeert;
+    std::optional<versleping::Doorvoer> blokkeert; // the floor that stops the run
 };
+
+enum class Soort { Gewoon, Blokkeert, Erboven };
+
+Soort soortVan(const Run &run, const versleping::Doorvoer &d)
+{
+    if (run.blokkeert && d.van >= run.blokkeert->van && d.tot <= run.blokkeert->tot)
+        return Soort::Blokkeert;
+    if (run.plan.hoogte && d.van >= *run.plan.hoogte)
+        return Soort::Erboven;
+    return Soort::Gewoon;
+}
+
+const std::string &kleurVan(Soort soort)
+{
+    static const std::string zwart = "#000";
+    return soort == Soort::Blokkeert ? rood : soort == Soort::Erboven ? vaag : zwart;
+}
 
 // A dimension line between two points on paper, and where its text may
 // go: along it on either side, else beside its end; set by the caller.
@@ -85,13 +105,17 @@ std::vector<Etiket> maat(Tekening &t, Punt a, Punt b, const std::string &inhoud)
 // A passage across the whole width, hatched; its label goes beside the
 // pipe, once the pipe is drawn.
 void doorvoer(Tekening &t, const Schaal &schaal, const versleping::Doorvoer &d, double top,
-              const std::string &kleur)
+              Soort soort)
 {
     const double laag = schaal.op({0, std::max(d.van, 0.0)}).y;
     const double hoog = schaal.op({0, std::min(d.tot, top)}).y;
     const double van = links - 6;
     const double tot = t.breedte - 2;
-    const double dik = kleur == "#000" ? 0.3 : 0.6;
+    const std::string &kleur = kleurVan(soort);
+    const double dik = soort == Soort::Blokkeert ? 0.6 : 0.3;
+    const std::string arcering = soort == Soort::Blokkeert ? rood
+                                 : soort == Soort::Erboven ? "#c8c8c8"
+                                                           : "#555";
     t.onder.push_back({{van, laag}, {tot, laag}, dik, kleur});
     t.onder.push_back({{van, hoog}, {tot, hoog}, dik, kleur});
     // Lines at 45 degrees, each cut to the band.
@@ -100,7 +124,7 @@ void doorvoer(Tekening &t, const Schaal &schaal, const versleping::Doorvoer &d, 
         const double eindX = std::min(x + (laag - hoog), tot);
         const Punt b{eindX, laag - (eindX - x)};
         if (b.x > a.x)
-            t.onder.push_back({a, b, 0.15, kleur == "#000" ? "#555" : kleur});
+            t.onder.push_back({a, b, 0.15, arcering});
     }
 }
 
@@ -112,14 +136,15 @@ bool binnen(const versleping::Doorvoer &d, double top)
 
 std::string doorvoerNaam(const versleping::Doorvoer &d, const Getallen &getallen)
 {
-    return getallen.schrijf(d.van) + "-" + getallen.schrijf(d.tot) + " mm";
+    return doorvoerTekst({d}, getallen) + " mm";
 }
 
 // Its label above the band, else in it or under it, beside the pipe; the
 // figures alone where the words do not fit.
 void doorvoerLabel(Etiketten &etiketten, const Schaal &schaal, const versleping::Doorvoer &d,
-                   double top, bool blokkeert, const Getallen &getallen)
+                   double top, Soort soort, const Getallen &getallen)
 {
+    const bool blokkeert = soort == Soort::Blokkeert;
     const double laag = schaal.op({0, std::max(d.van, 0.0)}).y;
     const double hoog = schaal.op({0, std::min(d.tot, top)}).y;
     const std::string getal = doorvoerNaam(d, getallen);
@@ -130,8 +155,7 @@ void doorvoerLabel(Etiketten &etiketten, const Schaal &schaal, const versleping:
             for (const bool vanLinks : {true, false}) {
                 Tekst t =
                     tekst({vanLinks ? links - 11 : schaal.op({0, 0}).x, y}, inhoud, Tekst::Begin);
-                if (blokkeert)
-                    t.kleur = rood;
+                t.kleur = kleurVan(soort);
                 plaatsen.push_back({t, 1});
             }
     etiketten.zet(plaatsen);
@@ -164,10 +188,10 @@ std::vector<Etiket> buis(Tekening &t, const Schaal &schaal, const Run &run, doub
             {{eind.x - dwars.x, eind.y - dwars.y}, {eind.x + dwars.x, eind.y + dwars.y}, 0.35});
         const bool rechtsErvan = stuk.lijn.back().x > 0 && stuk.lijn.front().x > 0;
         const double naast = dikte / 2 + 1.5;
-        naden.push_back(
-            {tekst({eind.x + (rechtsErvan ? naast : -naast), eind.y + letter * 0.35},
-                   run.getallen.schrijf(stuk.naad), rechtsErvan ? Tekst::Begin : Tekst::Eind),
-             rechtsErvan ? 1 : -1, dikte + 4});
+        naden.push_back({tekst({eind.x + (rechtsErvan ? naast : -naast), eind.y + letter * 0.35},
+                               run.getallen.schrijfVolledig(stuk.naad),
+                               rechtsErvan ? Tekst::Begin : Tekst::Eind),
+                         rechtsErvan ? 1 : -1, dikte + 4});
     }
     return naden;
 }
@@ -183,6 +207,12 @@ std::optional<Run> runVan(const Plan &plan, const Getallen &getallen)
     Opbouw opbouw = geen ? Opbouw{} : plan.opbouw.value_or(Opbouw{});
     Run run{plan, getallen, opbouw, versleping::stukken(opbouw, plan.keuze, *bocht), 0, {}};
     run.top = std::max(plan.hoogte.value_or(0), run.stukken.back().naad);
+    // Passages just above the run shown above it, within half its height
+    // again, so that the run keeps its scale.
+    if (plan.hoogte)
+        for (const versleping::Doorvoer &d : plan.opbouwkeuze.doorvoeren)
+            if (d.van >= *plan.hoogte && d.van < *plan.hoogte * 1.5)
+                run.top = std::max(run.top, std::min(d.tot + 50, *plan.hoogte * 1.5));
     if (geen)
         run.blokkeert = plan.opbouw->geblokt;
     return run;
@@ -198,19 +228,17 @@ std::string naamVan(const Run &run)
         return naam + ", zonder beschikbare hoogte.";
     if (plan.opbouw && !plan.opbouw->gevonden()) {
         naam += " op de vloer, zonder opbouw";
-        if (run.blokkeert && *run.blokkeert < plan.opbouwkeuze.doorvoeren.size())
-            naam += "; de doorvoer " +
-                    doorvoerNaam(plan.opbouwkeuze.doorvoeren[*run.blokkeert], run.getallen) +
-                    " blokkeert";
+        if (run.blokkeert)
+            naam += "; de doorvoer " + doorvoerNaam(*run.blokkeert, run.getallen) + " blokkeert";
         return naam + ".";
     }
     naam += ", " + versleping::tekst(run.opbouw.secties()) +
             (run.opbouw.secties() == 1 ? " rechte sectie" : " rechte secties") + ", " +
-            run.getallen.schrijf(run.opbouw.over) + " mm over in " +
-            run.getallen.schrijf(*plan.hoogte) + " mm";
+            run.getallen.schrijfVolledig(run.opbouw.over) + " mm over in " +
+            run.getallen.schrijfVolledig(*plan.hoogte) + " mm";
     for (const versleping::Doorvoer &d : plan.opbouwkeuze.doorvoeren)
-        if (binnen(d, run.top))
-            naam += "; doorvoer " + doorvoerNaam(d, run.getallen) + " vrij";
+        naam += "; doorvoer " + doorvoerNaam(d, run.getallen) +
+                (soortVan(run, d) == Soort::Erboven ? " boven de beschikbare hoogte" : " vrij");
     return naam + ".";
 }
 
@@ -233,20 +261,21 @@ void schrijf(Tekening &t, const Schaal &schaal, const Run &run, double dikte,
                          "versleping " + versleping::tekst(shift) + " mm"));
     if (plan.hoogte)
         maten.push_back(maat(t, {4, schaal.op({0, 0}).y}, {4, schaal.op({0, *plan.hoogte}).y},
-                             "beschikbaar " + run.getallen.schrijf(*plan.hoogte) + " mm"));
+                             "beschikbaar " + run.getallen.schrijfVolledig(*plan.hoogte) + " mm"));
     for (const auto &plaatsen : maten)
         etiketten.zet(plaatsen, letter);
     if (plan.hoogte && run.opbouw.over > 0 && !run.blokkeert) {
         const Punt vast = schaal.op({shift, *plan.hoogte});
-        etiketten.zet({{tekst({vast.x - dikte / 2 - 1.5, vast.y - 0.8},
-                              run.getallen.schrijf(run.opbouw.over) + " mm over", Tekst::Eind),
-                        -1}},
-                      letter);
+        etiketten.zet(
+            {{tekst({vast.x - dikte / 2 - 1.5, vast.y - 0.8},
+                    run.getallen.schrijfVolledig(run.opbouw.over) + " mm over", Tekst::Eind),
+              -1}},
+            letter);
     }
     const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
     for (std::size_t i = 0; i < doorvoeren.size(); ++i)
         if (plan.hoogte && binnen(doorvoeren[i], run.top))
-            doorvoerLabel(etiketten, schaal, doorvoeren[i], run.top, run.blokkeert == i,
+            doorvoerLabel(etiketten, schaal, doorvoeren[i], run.top, soortVan(run, doorvoeren[i]),
                           run.getallen);
     for (const Etiket &naad : naden)
         etiketten.zet({naad}, letter * 0.6);
@@ -258,7 +287,8 @@ Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, do
 {
     Tekening niets;
     niets.naam = nietsGetekend;
-    const auto run = runVan(plan, getallen);
+    // No build-up while a field keeps it from being planned.
+    const auto run = plan.opbouwFout.empty() ? runVan(plan, getallen) : std::nullopt;
     if (!run)
         return niets;
     const double shift = plan.keuze.verschuiving.horizontaal;
@@ -280,7 +310,7 @@ Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, do
     const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
     for (std::size_t i = 0; i < doorvoeren.size(); ++i)
         if (plan.hoogte && binnen(doorvoeren[i], run->top))
-            doorvoer(t, schaal, doorvoeren[i], run->top, run->blokkeert == i ? rood : "#000");
+            doorvoer(t, schaal, doorvoeren[i], run->top, soortVan(*run, doorvoeren[i]));
     const auto naden = buis(t, schaal, *run, dikte);
     if (plan.hoogte) {
         const Punt vast = schaal.op({shift, *plan.hoogte});

@@ -78,7 +78,7 @@ std::string waaromGeen(const std::vector<versleping::Hoekbocht> &hoeken, const Z
         const auto zonderHoogte = versleping::zoekSecties(hoeken, vraag.gewenst, grenzen);
         if (!zonderHoogte.empty()) {
             const Sectiekeuze &l = laagste(zonderHoogte);
-            return "Geen combinatie past in een hoogte van " + getallen.schrijf(hoogste) +
+            return "Geen combinatie past in een hoogte van " + getallen.schrijfVolledig(hoogste) +
                    " mm. De laagste is " + versleping::tekst(l.verschuiving.verticaal) +
                    " mm hoog, bij " + versleping::tekst(l.hoek) + "\u00b0.";
         }
@@ -96,7 +96,10 @@ std::optional<double> leesHoogte(const std::string &tekst, Keuzetabel &tabel,
     if (tekst.empty())
         return std::nullopt;
     const auto hoogte = getallen.lees(tekst);
-    if (!hoogte)
+    const std::string teken = anderDecimaalteken(tekst, getallen);
+    if (!teken.empty())
+        tabel.hoogteMelding = "Geen geldige hoogte: typ de hoogte " + teken + ".";
+    else if (!hoogte)
         tabel.hoogteMelding = hoogteGeenGetal;
     else if (!(*hoogte > 0))
         tabel.hoogteMelding = hoogteNietBoven0;
@@ -108,14 +111,34 @@ std::optional<double> leesHoogte(const std::string &tekst, Keuzetabel &tabel,
     return tabel.hoogte;
 }
 
-void leesOpbouw(const Zoekkeuze &keuze, const Opbouwkeuze &vorige, Keuzetabel &tabel,
-                const Getallen &getallen)
+// "de beschikbare hoogte, Maximaal over en de doorvoeren".
+std::string opsomming(const std::vector<std::string> &delen)
 {
-    Opbouwlezing lezing =
-        leesOpbouwkeuze(keuze.maxOver, keuze.doorvoeren, tabel.hoogte, vorige, getallen);
+    std::string uit;
+    for (std::size_t i = 0; i < delen.size(); ++i)
+        uit += (i == 0 ? "" : i + 1 == delen.size() ? " en " : ", ") + delen[i];
+    return uit;
+}
+
+// The choices for the build-up as typed. Where a field does not read there
+// is no build-up at all, rather than one planned without what it says.
+void leesOpbouw(const Zoekkeuze &keuze, Keuzetabel &tabel, const Getallen &getallen)
+{
+    Opbouwlezing lezing = leesOpbouwkeuze(keuze.maxOver, keuze.doorvoeren, getallen);
     tabel.opbouwkeuze = std::move(lezing.keuze);
     tabel.maxOverMelding = std::move(lezing.maxOverFout);
     tabel.doorvoerMelding = std::move(lezing.doorvoerFout);
+    std::vector<std::string> mis;
+    if (tabel.hoogteOngeldig)
+        mis.push_back("de beschikbare hoogte");
+    if (!tabel.maxOverMelding.empty())
+        mis.push_back("Maximaal over");
+    if (!tabel.doorvoerMelding.empty())
+        mis.push_back("de doorvoeren");
+    if (mis.empty())
+        return;
+    tabel.opbouwFout = "Geen opbouw: verbeter eerst " + opsomming(mis) + ".";
+    tabel.hoogte.reset();
 }
 
 // With Alle hoeken, the angles whose lists lack the diameter go unsaid in
@@ -139,14 +162,13 @@ std::string hoekenMelding(const std::vector<versleping::Hoekbocht> &hoeken, doub
 
 } // namespace
 
-Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen,
-                       const Opbouwkeuze &vorige)
+Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen)
 {
     Keuzetabel tabel;
     versleping::Zoekgrenzen grenzen;
     grenzen.minstens = keuze.minstens;
     grenzen.hoogste = leesHoogte(keuze.hoogte, tabel, getallen);
-    leesOpbouw(keuze, vorige, tabel, getallen);
+    leesOpbouw(keuze, tabel, getallen);
     const auto hoeken = hoekenVoor(vraag, keuze.alleHoeken);
     tabel.opties = versleping::zoekSecties(hoeken, vraag.gewenst, grenzen);
     if (keuze.alleHoeken)
@@ -155,7 +177,7 @@ Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Get
     if (keuze.alleHoeken)
         tabel.kolommen.push_back(hoekTitel);
     tabel.kolommen.insert(tabel.kolommen.end(), kolomtitels().begin(), kolomtitels().end());
-    if (grenzen.hoogste)
+    if (tabel.hoogte)
         tabel.kolommen.push_back(overTitel);
     const Opbouwkeuze &plan = tabel.opbouwkeuze;
     for (const Sectiekeuze &optie : tabel.opties) {

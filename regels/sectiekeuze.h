@@ -45,6 +45,9 @@ struct Keuzetabel
     Opbouwkeuze opbouwkeuze;
     std::string maxOverMelding;
     std::string doorvoerMelding;
+    // While the height, Maximaal over or the passages do not read, there is
+    // no build-up (and no hoogte): the line that says which field to mend.
+    std::string opbouwFout;
     // Each row in words, as a screen reader says it: "45°, 1 × 330 mm,
     // versleping 367 mm, afwijking −33 mm, hoogte 659 mm, over 5 mm".
     std::vector<std::string> namen;
@@ -58,10 +61,7 @@ inline constexpr double grootsteHoogte = versleping::grootsteBeschikbaar;
 inline const std::string hoogteTeGroot =
     "Geen geldige hoogte: typ een hoogte van hoogstens 150000 mm.";
 
-// vorige: what the build-up was planned with last, kept where a text typed
-// now does not count.
-Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen,
-                       const Opbouwkeuze &vorige = {});
+Keuzetabel kiesSecties(const Zoekvraag &vraag, const Zoekkeuze &keuze, const Getallen &getallen);
 
 // The row to select once a change of the choices has made a new table, so
 // that the plan does not change behind the user's back: the row selected

@@ -174,8 +174,8 @@ std::vector<std::string> naZoeken(const regels::Zoekafloop &zoek)
 }
 
 // The table once the texts of the choices are typed key by key, the height
-// first, then the leftover allowed, then the passages: what read last stays in
-// force while a text does not read.
+// first, then the leftover allowed, then the passages: each key makes the
+// table anew from the texts alone.
 regels::Keuzetabel getypt(const regels::Zoekvraag &vraag, const regels::Zoekkeuze &doel,
                           const regels::Getallen &getallen)
 {
@@ -188,7 +188,7 @@ regels::Keuzetabel getypt(const regels::Zoekvraag &vraag, const regels::Zoekkeuz
             if (n < tekst.size() && (tekst[n] & 0xC0) == 0x80)
                 continue; // within a character
             keuze.*veld = tekst.substr(0, n);
-            tabel = regels::kiesSecties(vraag, keuze, getallen, tabel.opbouwkeuze);
+            tabel = regels::kiesSecties(vraag, keuze, getallen);
         }
     }
     return tabel;
@@ -212,7 +212,7 @@ std::vector<std::string> naOpbouw(const regels::Keuzetabel &tabel, const regels:
     for (const auto &regel : regels::bestellijst(plan, getallen))
         uit.push_back(regel);
     uit.push_back("plan");
-    // Not to be copied while the height typed does not read, nor where no
+    // Not to be copied while a field typed does not read, nor where no
     // build-up can be mounted.
     uit.push_back(regels::planVolledig(tabel) && regels::planMonteerbaar(plan)
                       ? regels::bestelplan(plan, getallen)

@@ -201,7 +201,7 @@ const char *vs_zoek_secties(const char *hoek, const char *diameter, const char *
 // The choice of the last Zoek secties for the dialog's controls: its column
 // titles and rows, each row in words, the row to select (-1 for none), the
 // lines beside the height, the leftover allowed and the passages ("" while
-// they read; what read last stays in force meanwhile), whether a plan may leave the
+// they read; while one does not, there is no build-up), whether a plan may leave the
 // dialog, and the line when nothing is left ("" while there are rows). gekozen is the row of the
 // table before that the user chose since, or -1: the row the user last chose is selected again
 // whenever it is there.
@@ -210,9 +210,8 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, co
 {
     if (const versleping::Sectiekeuze *nieuw = optie(gekozen))
         keuze = *nieuw;
-    const regels::Opbouwkeuze vorige = tabel.opbouwkeuze;
     tabel = regels::kiesSecties(
-        vraag, {alleHoeken != 0, hoogte, minstens != 0, maxOver, doorvoeren}, *getallen, vorige);
+        vraag, {alleHoeken != 0, hoogte, minstens != 0, maxOver, doorvoeren}, *getallen);
     return geef(json::object({{"kolommen", json::lijst(tabel.kolommen)},
                               {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
                               {"rijen", rijen(tabel.rijen)},

@@ -345,7 +345,7 @@ void dlgSecties::pasOpHetScherm()
 // digit by digit left it out for a moment.
 void dlgSecties::zoekOpnieuw()
 {
-    m_tabel = regels::kiesSecties(m_vraag, keuzes(), m_getallen, m_tabel.opbouwkeuze);
+    m_tabel = regels::kiesSecties(m_vraag, keuzes(), m_getallen);
     toon(lblHoogteOngeldig, m_tabel.hoogteMelding);
     toon(lblMaxOverOngeldig, m_tabel.maxOverMelding);
     toon(lblDoorvoerenOngeldig, m_tabel.doorvoerMelding);
@@ -518,7 +518,7 @@ void dlgSecties::maatNaarTabel()
     // than what it holds. Any leftover allowed: the build-up of each row is
     // then the offset alone, at once, where planning 100 m for every row
     // would hold up the opening for nothing.
-    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "1e300", ""}, m_getallen);
+    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "150000", ""}, m_getallen);
     vulTabel();
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +
                                 2 * tblSecties->frameWidth() +

@@ -20,3 +20,8 @@ std::string SysteemGetallen::schrijf(double getal) const
 {
     return alsTekst(m_taal.toString(getal, 'g', QLocale::FloatingPointShortest));
 }
+
+std::string SysteemGetallen::schrijfVolledig(double getal) const
+{
+    return alsTekst(m_taal.toString(getal, 'f', QLocale::FloatingPointShortest));
+}

@@ -17,6 +17,7 @@ class SysteemGetallen final : public regels::Getallen
     std::optional<double> lees(const std::string &tekst) const override;
     // Without digit grouping, so that lees() reads it back as the same number.
     std::string schrijf(double getal) const override;
+    std::string schrijfVolledig(double getal) const override;
 
   private:
     QLocale m_taal;

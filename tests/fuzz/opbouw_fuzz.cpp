@@ -5,9 +5,10 @@
 // - a build-up leaves 3 mm or more for each section, 3 mm along the slope
 //   for those between the bends, and within the allowed leftover unless it
 //   says it could not;
-// - no joint lies in a passage or within 50 mm of it, at either depth, and
-//   the offset lies clear of every passage; beyond the allowance the top
-//   too;
+// - no joint lies in a passage or within 50 mm of it, at either depth, the
+//   top too unless the available height lies there, and the offset lies
+//   clear of every passage; the top stands above every passage whose
+//   margin ends at or below the available height;
 // - the run fits its height at either depth.
 // libFuzzer's own timeout catches a key that takes too long.
 #include "bestellen.h"
@@ -62,10 +63,18 @@ void controleerOpbouw(const regels::Plan &plan)
         faal("more left than allowed", std::to_string(o.over));
     const auto bocht = versleping::zoekBochtmaat(plan.vraag.diameter, plan.keuze.hoek);
     const auto stukken = versleping::stukken(o, plan.keuze, *bocht);
-    const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
-    // Within the allowance the top is the run's fixed end; beyond it, what
-    // fills the rest meets it there, so it is held to the passages too.
-    const std::size_t naden = stukken.size() - (o.soort == versleping::Opbouw::Binnen ? 1 : 0);
+    // A passage from the available height up lies beyond the run.
+    std::vector<versleping::Doorvoer> doorvoeren;
+    for (const auto &d : plan.opbouwkeuze.doorvoeren)
+        if (d.van < *plan.hoogte)
+            doorvoeren.push_back(d);
+    // What fills the rest meets the top, so it is held to the passages too,
+    // but where the available height lies in one.
+    const std::size_t naden = stukken.size() - (o.topIn ? 1 : 0);
+    for (const auto &d : doorvoeren)
+        if (d.tot + versleping::doorvoerMarge <= *plan.hoogte &&
+            *plan.hoogte - o.over < d.tot + versleping::doorvoerMarge - 1e-6)
+            faal("the top under a passage", std::to_string(*plan.hoogte - o.over));
     int recht = 0;
     bool boven = false;
     for (std::size_t i = 0; i < naden; ++i) {
@@ -75,8 +84,10 @@ void controleerOpbouw(const regels::Plan &plan)
             continue;
         ++recht;
         const double spreiding = 3 * recht + (boven ? rek : 0);
-        if (!vrij(s.naad, s.naad + spreiding, doorvoeren))
-            faal("a joint in a passage", std::to_string(s.naad));
+        // The top exactly, where the available height has a fraction.
+        const double naad = i + 1 == stukken.size() ? *plan.hoogte - o.over : s.naad;
+        if (!vrij(naad, naad + spreiding, doorvoeren))
+            faal("a joint in a passage", std::to_string(naad));
     }
     const double voet = o.voet();
     const int onder = int(o.onder.size());

@@ -57,8 +57,7 @@ function uitkomst(soort, invoer) {
 function gekozen(soort, [, , , alleHoeken, hoogte, minstens, ...rest]) {
   const opbouw = soort === 'opbouw';
   const [maxOver, doorvoeren, rij] = opbouw ? rest : ['', '', rest[0]];
-  // Typed key by key, as a user types: what read last stays in force while
-  // a text does not read.
+  // Typed key by key, as a user types: each key makes the table anew.
   const velden = ['', '', ''];
   let keuze = rekenaar.kiesSecties(alleHoeken === 'ja', '', minstens === 'ja', -1, '', '');
   [hoogte, maxOver, doorvoeren].forEach((tekst, veld) => {
