@@ -7,11 +7,13 @@
 #include "frmzolt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,6 +117,68 @@ class PlanTest : public MetVenster
             << 3;
     }
 
+    // Typed in any order, the passages are in the plan or there is none:
+    // never a joint in the floor at 1500-1700 with the outputs on.
+    void geenNaadInEenGetypteVloer_data()
+    {
+        QTest::addColumn<QStringList>("velden"); // field, text, field, text, ...
+        QTest::addColumn<bool>("plan");
+        const QString hoogte = "txtBeschikbareHoogte", doorvoeren = "txtDoorvoeren";
+        QTest::newRow("doorvoeren eerst")
+            << QStringList{doorvoeren, "1500-1700; 2600-2800", hoogte, "2400"} << true;
+        QTest::newRow("hoogte opnieuw")
+            << QStringList{hoogte, "2400", doorvoeren, "1500-1700; 2600-2800", hoogte, "2400"}
+            << true;
+        QTest::newRow("achterstevoren")
+            << QStringList{hoogte, "2400", doorvoeren, "1500-1700; 2800-2600"} << false;
+        QTest::newRow("hoogte met mm")
+            << QStringList{doorvoeren, "1500-1700", hoogte, "2400 mm"} << false;
+        QTest::newRow("Maximaal over verkeerd")
+            << QStringList{hoogte, "2400", doorvoeren, "1500-1700", "txtMaxOver", "veel"} << false;
+    }
+
+    void geenNaadInEenGetypteVloer()
+    {
+        QFETCH(QStringList, velden);
+        QFETCH(bool, plan);
+        QStringList naden;
+        bool uit = true;
+        QString melding, gekopieerd;
+        metJob([&](dlgSecties *dialoog) {
+            for (int i = 0; i + 1 < velden.size(); i += 2) {
+                auto *veld = dialoog->findChild<QLineEdit *>(velden[i]);
+                veld->setFocus();
+                veld->selectAll();
+                QTest::keyClicks(veld, velden[i + 1]);
+            }
+            const auto *lijst = dialoog->findChild<QListWidget *>("lstOpbouw");
+            for (int i = 0; i < lijst->count(); ++i)
+                naden << lijst->item(i)->text();
+            for (const char *naam : {"cmdKopieren", "cmdPlanAfdrukken", "cmdOpslaanPdf"})
+                uit = uit && !knop(dialoog, naam)->isEnabled();
+            melding = dialoog->findChild<QLabel *>("lblOpbouwMelding")->text();
+            if (plan) {
+                QTest::mouseClick(knop(dialoog, "cmdKopieren"), Qt::LeftButton);
+                gekopieerd = QGuiApplication::clipboard()->text();
+            }
+        });
+        if (!plan) {
+            QVERIFY2(naden.isEmpty(), qPrintable(naden.join("\n")));
+            QVERIFY(uit);
+            QVERIFY2(melding.startsWith("Geen opbouw: verbeter eerst"), qPrintable(melding));
+            return;
+        }
+        QVERIFY(!uit);
+        const QRegularExpression naad("naad op (\\d+) mm");
+        for (const QString &regel : naden)
+            if (const auto m = naad.match(regel); m.hasMatch())
+                QVERIFY2(m.captured(1).toInt() + 30 <= 1450 || m.captured(1).toInt() >= 1750,
+                         qPrintable(regel));
+        QVERIFY2(gekopieerd.contains("Doorvoeren: 1500-1700 mm\n"
+                                     "Doorvoeren boven de beschikbare hoogte: 2600-2800 mm\n"),
+                 qPrintable(gekopieerd));
+    }
+
     void elkeNaadOpPapier()
     {
         QFETCH(QString, hoogte);
@@ -139,6 +203,10 @@ class PlanTest : public MetVenster
         const QString tekst = draai("pdftotext", {pdf, "-"}).simplified();
         for (const QString &regel : opbouw)
             QVERIFY2(tekst.contains(regel), qPrintable(regel));
+        // Every height in full, on screen and on paper, the drawing's too.
+        QVERIFY2(!opbouw.join(' ').contains("E+"), qPrintable(opbouw.join(' ')));
+        QVERIFY2(!tekst.contains("E+"), qPrintable(tekst));
+        QVERIFY2(tekst.contains("beschikbaar " + hoogte + " mm"), qPrintable(tekst));
         // The words of the build-up's lines, measured as the PDF sets them.
         const QString woorden = draai("pdftotext", {"-bbox", pdf, "-"});
         const QRegularExpression woord("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
@@ -244,6 +312,18 @@ class PlanTest : public MetVenster
 
     // Zoek secties at 45° for Ø200 and 1000 mm, with 4546 mm available: the
     // first row's build-up has 1 × 1000 mm and 5 × 500 mm straight, 35 mm over.
+    // The job of 2400 mm, 400 mm at 45 degrees, Ø150, its choices typed
+    // by doe.
+    void metJob(const std::function<void(dlgSecties *)> &doe)
+    {
+        kies(control<QComboBox>(*venster, "cmbHoek"), "45");
+        kies(control<QComboBox>(*venster, "cmbDiameter"), "150");
+        typ(control<QLineEdit>(*venster, "txtHorVersleping"), "400");
+        bool geopend = false;
+        zoekSecties(*venster, doe, geopend);
+        QVERIFY(geopend);
+    }
+
     void metPlan(const std::function<void(dlgSecties *)> &doe)
     {
         kies(control<QComboBox>(*venster, "cmbHoek"), "45");

@@ -144,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const std::string &tekst = regels[std::size_t(v + 1)];
         for (std::size_t n = 1; n <= tekst.size(); ++n) {
             keuze.*velden[v] = tekst.substr(0, n);
-            tabel = regels::kiesSecties(vraag, keuze, getallen, tabel.opbouwkeuze);
+            tabel = regels::kiesSecties(vraag, keuze, getallen);
             controleer(vraag, tabel, getallen);
         }
     }
