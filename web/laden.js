@@ -27,8 +27,14 @@ function begin() {
   vraag('preload', 'versleping-rekenaars.wasm', { as: 'fetch', type: 'application/wasm',
     crossOrigin: 'anonymous' });
   import('./versleping.js').catch(() => {
-    document.getElementById('startFout').hidden = false;
-    document.body.dataset.klaar = 'nee';
+    // A file that does not come at all is no connection, as on a page
+    // reloaded offline before its files were kept; anything else is the
+    // browser. What was typed stays in the form either way.
+    fetch('versleping.js', { cache: 'no-store' }).then(() => 'startFout', () => 'geenVerbinding')
+      .then((regel) => {
+        document.getElementById(regel).hidden = false;
+        document.body.dataset.klaar = 'nee';
+      });
   });
 }
 

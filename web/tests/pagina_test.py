@@ -71,6 +71,8 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
     /oud-beleid/ the page with a policy that does not name its loader, as a
     server configured for an older version sends it; under /traag/ the site
     with the whole module (Zoek secties) arriving TRAAG seconds late; under
+    /offline/ the page alone, every other file's connection closed with no
+    answer, as a page kept by the browser reloaded with no connection; under
     /zonder/<name>,<name>/ the site without those files."""
 
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
@@ -78,7 +80,7 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
 
     def do_GET(self):
-        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/', '/traag/'):
+        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/', '/traag/', '/offline/'):
             if self.path.startswith(voorvoegsel):
                 return self.variant(voorvoegsel, self.path[len(voorvoegsel):].split('?')[0])
         if self.path.startswith('/zonder/'):
@@ -93,6 +95,9 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
             time.sleep(TRAAG)
         if voorvoegsel == '/kapot/' and naam.startswith(('versleping-module', 'versleping-rekenaars')):
             return self.send_error(404)
+        if voorvoegsel == '/offline/' and naam not in ('', 'index.html'):
+            self.close_connection = True
+            return None
         if naam == 'geen-wasm.js':
             return self.stuur(b'delete globalThis.WebAssembly;\n', 'text/javascript')
         if naam in ('', 'index.html'):
@@ -747,6 +752,56 @@ class Terugzien(Keuze):
                       self.el('picOpbouw').get_attribute('aria-label'))
         self.assertIn('blokkeert: 900-1100 mm', self.el('picOpbouw').text)
 
+    def test_geenNaadInEenGetypteVloer(self):
+        """Typed in any order, and after a reload, the floor at 1500-1700 is
+        in the plan, or there is no plan and its outputs are off."""
+        def naden():
+            uit = []
+            for regel in self.onderdelen('lstOpbouw'):
+                if 'naad op ' in regel:
+                    uit.append(int(regel.split('naad op ')[1].split(' ')[0]))
+            return uit
+
+        def controleer(plan):
+            aan = [id for id in ('cmdKopieren', 'cmdPlanAfdrukken') if self.el(id).is_enabled()]
+            if not plan:
+                self.assertEqual(self.onderdelen('lstOpbouw'), [])
+                self.assertEqual(aan, [])
+                self.assertTrue(self.el('lblOpbouwMelding').text.startswith(
+                    'Geen opbouw: verbeter eerst'), self.el('lblOpbouwMelding').text)
+                return
+            self.assertEqual(aan, ['cmdKopieren', 'cmdPlanAfdrukken'])
+            self.assertTrue(naden())
+            for naad in naden():
+                self.assertTrue(naad + 30 <= 1450 or naad >= 1750, naad)
+
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '150')
+        self.typ('txtHorVersleping', '400')
+        self.druk('cmdZoekSecties')
+        self.typ('txtDoorvoeren', '1500-1700; 2600-2800')
+        self.typ('txtBeschikbareHoogte', '2400')
+        controleer(True)
+        self.typ('txtBeschikbareHoogte', '2400')
+        controleer(True)
+        self.druk('cmdAnnuleren')
+        self.open()
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.waarden('txtBeschikbareHoogte', 'txtDoorvoeren'),
+                         ['2400', '1500-1700; 2600-2800'])
+        controleer(True)
+        self.typ('txtDoorvoeren', '1500-1700; 2800-2600')
+        controleer(False)
+        self.typ('txtDoorvoeren', '1500-1700; 2600-2800')
+        self.typ('txtBeschikbareHoogte', '2400 mm')
+        controleer(False)
+        # Heights of 100 m in full, in the list and in the drawing.
+        self.typ('txtBeschikbareHoogte', '100000')
+        self.typ('txtDoorvoeren', '2400-2650; 100000-100400')
+        getoond = ' '.join(self.onderdelen('lstOpbouw')) + self.el('picOpbouw').text
+        self.assertNotIn('E+', getoond)
+        self.assertIn('beschikbaar 100000 mm', self.el('picOpbouw').text)
+
     def test_gekopieerdGaatBijDeVolgendeWijziging(self):
         self.zoek('1000')
         self.kopieer()
@@ -1007,6 +1062,17 @@ class OntbrekendeBestanden(Pagina):
                     'return [...document.querySelectorAll("main button")]'
                     '.filter(k => !k.disabled).map(k => k.id)')
                 self.assertEqual(aan, [])
+
+    def test_zonderVerbindingZegtHetDat(self):
+        self.open('offline/', klaar='nee')
+        fout = self.el('geenVerbinding')
+        self.assertTrue(fout.is_displayed())
+        self.assertEqual(fout.get_attribute('role'), 'alert')
+        self.assertIn('Geen verbinding', fout.text)
+        self.assertFalse(self.el('startFout').is_displayed())
+        # What is typed stays in the form.
+        self.el('txtHorVersleping').send_keys('400')
+        self.assertEqual(self.el('txtHorVersleping').get_attribute('value'), '400')
 
     def test_eenTegengehoudenLaderZegtDeStijlHetNaEenPoos(self):
         self.driver.get(self.server.adres + 'oud-beleid/')

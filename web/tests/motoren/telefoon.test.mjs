@@ -128,12 +128,18 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
         await browser.js(geschilderd);
         const terug = await browser.js(zicht);
         assert.ok(terug.rij && terug.rest, 'back up, the row and the line in view');
-        // The angle picked alone, nine columns with Over, and a line beside
-        // the passages that makes the middle scroll.
+        // The angle picked alone, nine columns with Over; then a line
+        // beside the passages that makes the middle scroll, with no
+        // build-up while it stands.
         await browser.druk('chkAlleHoeken');
-        await browser.typ('txtDoorvoeren', '1500-1700; 1600-1800');
         await browser.js(geschilderd);
         assert.deepEqual((await browser.js(zicht)).afgesneden, [], 'no digit cut off in nine columns');
+        await browser.typ('txtDoorvoeren', '1500-1700; 1600-1800');
+        await browser.js(geschilderd);
+        assert.deepEqual((await browser.js(zicht)).afgesneden, [],
+          'no digit cut off beside the line');
+        await browser.typ('txtDoorvoeren', '2400-2650');
+        await browser.js(geschilderd);
         // The run under the build-up, full width.
         await deRunGetekend(browser, 'Opbouw getekend: versleping ', '2400-2650',
           `${breed} x ${hoog}`);
