@@ -18,6 +18,8 @@ run=(
   libcups2-dev
   # the window's fonts
   fonts-liberation
+  # a job's file read and written as JSON, and the printed plan's QR code
+  nlohmann-json3-dev libqrcodegencpp-dev
 )
 package=(
   # Debian's build flags and shared-library dependencies; CPack asks `file`
@@ -31,6 +33,8 @@ test=(
   xvfb xauth imagemagick
   # printing tests: a private scheduler, its client tools and a PDF reader
   cups cups-client poppler-utils
+  # the printed plan's QR code read back as a phone would
+  zbar-tools
   # install and package checks: the desktop's validators, Debian's package
   # checker, and a look for the unpacked program's window
   desktop-file-utils appstream lintian x11-utils
@@ -41,6 +45,8 @@ web=(
   # the maths and rules as WebAssembly, the page's script and style
   # minified, Python to serve the page here, and zip for the release archive
   cmake ninja-build emscripten esbuild python3 zip
+  # a job's file read and written as JSON by the module too
+  nlohmann-json3-dev
 )
 web_test=(
   "${web[@]}"
