@@ -1,6 +1,8 @@
 #include "frmzolt.h"
 #include "opdrachtregel.h"
 #include "scherm.h"
+#include "webadres.h"
+#include "zonderscherm.h"
 
 #include <QApplication>
 
@@ -9,8 +11,12 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("versleping"));
+    QCoreApplication::setOrganizationName(QStringLiteral("versleping"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VERSLEPING_VERSIE));
-    leesOpdrachtregel(argc, argv);
+    const Opdracht opdracht = leesOpdrachtregel(argc, argv);
+    webadresVoorDezeStart(opdracht.webadres);
+    if (opdracht.koppeling || !opdracht.pdf.isEmpty())
+        return zonderScherm(opdracht, argc, argv);
 
     auto wacht = std::make_unique<SchermWacht>();
     QApplication app(argc, argv);
@@ -18,5 +24,7 @@ int main(int argc, char *argv[])
     // Names the installed desktop entry, so docks show its icon for the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(VERSLEPING_ID));
     frmZolt venster;
+    if (!opdracht.werk.isEmpty())
+        venster.open(opdracht.werk);
     return app.exec();
 }

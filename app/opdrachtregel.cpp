@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // Qt's parser writes its own headings and messages in English; this gives
@@ -62,7 +65,17 @@ void laatToolkitOptiesDoor(QCommandLineParser &opdrachtregel)
 
 } // namespace
 
-void leesOpdrachtregel(int argc, char *argv[])
+namespace {
+
+[[noreturn]] void weiger(const QString &tekst)
+{
+    fprintf(stderr, "versleping: %s\n", qUtf8Printable(tekst));
+    ::exit(1);
+}
+
+} // namespace
+
+Opdracht leesOpdrachtregel(int argc, char *argv[])
 {
     // A core application is enough to read the line and speak Dutch; it is
     // gone again before the window's toolkit looks for a screen.
@@ -78,6 +91,43 @@ void leesOpdrachtregel(int argc, char *argv[])
     opdrachtregel.addHelpOption();
     opdrachtregel.addVersionOption();
     laatToolkitOptiesDoor(opdrachtregel);
+    const QCommandLineOption webadres(
+        QStringLiteral("webadres"),
+        QStringLiteral("Het adres van de pagina voor koppelingen en QR-codes, voor deze start."),
+        QStringLiteral("URL"));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("Schrijft het plan van het werk als PDF en stopt, zonder venster."),
+        QStringLiteral("UIT.pdf"));
+    const QCommandLineOption koppeling(
+        QStringLiteral("koppeling"),
+        QStringLiteral("Toont de koppeling van het werk en stopt, zonder venster."));
+    opdrachtregel.addOptions({webadres, pdf, koppeling});
+    opdrachtregel.addPositionalArgument(
+        QStringLiteral("WERK"),
+        QStringLiteral("Een werk om te openen: een .versleping-bestand of een koppeling."),
+        QStringLiteral("[WERK]"));
     opdrachtregel.process(kern);
     QCoreApplication::removeTranslator(&vertaling);
+
+    Opdracht opdracht;
+    const QStringList werken = opdrachtregel.positionalArguments();
+    if (werken.size() > 1)
+        weiger(QStringLiteral("geef hoogstens \u00e9\u00e9n werk om te openen."));
+    opdracht.werk = werken.value(0);
+    opdracht.webadres = opdrachtregel.value(webadres);
+    if (opdrachtregel.isSet(webadres) &&
+        !(opdracht.webadres.startsWith(QStringLiteral("https://")) ||
+          opdracht.webadres.startsWith(QStringLiteral("http://"))))
+        weiger(QStringLiteral("--webadres: geen webadres; het begint met https:// of http://."));
+    opdracht.pdf = opdrachtregel.value(pdf);
+    opdracht.koppeling = opdrachtregel.isSet(koppeling);
+    if (opdrachtregel.isSet(pdf) && opdracht.pdf.isEmpty())
+        weiger(QStringLiteral("--pdf: geef de naam van het PDF-bestand."));
+    if (opdracht.koppeling && !opdracht.pdf.isEmpty())
+        weiger(QStringLiteral("--pdf en --koppeling gaan niet samen."));
+    if ((opdracht.koppeling || !opdracht.pdf.isEmpty()) && opdracht.werk.isEmpty())
+        weiger(QStringLiteral("--pdf en --koppeling hebben een werk nodig: een bestand of "
+                              "een koppeling."));
+    return opdracht;
 }

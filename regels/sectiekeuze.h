@@ -22,6 +22,9 @@ struct Zoekkeuze
     bool minstens = false;
     std::string maxOver;    // as typed; empty: 50 mm
     std::string doorvoeren; // as typed: "2400-2650; 5100-5400"
+    // The job's name and note, printed at the head of the plan.
+    std::string referentie;
+    std::string notitie;
 };
 
 // What the dialog shows for it.

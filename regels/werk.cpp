@@ -224,6 +224,65 @@ std::string doorvoerenUitNeutraal(const std::string &tekst, const Getallen &geta
     return uit;
 }
 
+namespace {
+
+std::string gekozen(const std::string &tekst, const std::vector<std::string> *lijst)
+{
+    return lijst && !tekst.empty() && inLijst(tekst, *lijst) ? tekst : std::string();
+}
+
+// At most this many characters, control characters as blanks (a note keeps
+// its line ends), and valid UTF-8 kept whole.
+std::string schoon(const std::string &tekst, std::size_t langste, bool regels = false)
+{
+    std::string uit;
+    std::size_t tekens = 0;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const auto c = static_cast<unsigned char>(tekst[i]);
+        const bool begin = (c >> 6) != 2;
+        if (begin && ++tekens > langste)
+            break;
+        const bool regeleinde = regels && c == '\n';
+        uit += ((c < 0x20 && !regeleinde) || c == 0x7f) ? ' ' : tekst[i];
+    }
+    return leesbareTekst(uit, regels) ? uit : std::string();
+}
+
+} // namespace
+
+Werk alsNeutraal(const Werk &g, const Getallen &getallen)
+{
+    Werk w;
+    w.hoek = gekozen(g.hoek, &hoeken());
+    w.diameter = gekozen(g.diameter, diametersVoor(w.hoek));
+    w.hoek2 = gekozen(g.hoek2, &hoeken());
+    w.diameter2 = gekozen(g.diameter2, diametersVoor(w.hoek2));
+    w.n1000 = gekozen(g.n1000, &aantallen());
+    w.n500 = gekozen(g.n500, &aantallen());
+    w.n330 = gekozen(g.n330, &aantallen());
+    w.n200 = gekozen(g.n200, &aantallen());
+    w.versleping = schoon(naarNeutraal(g.versleping, getallen), langsteVeld);
+    w.hoogte = schoon(naarNeutraal(g.hoogte, getallen), langsteVeld);
+    w.maxover = schoon(naarNeutraal(g.maxover, getallen), langsteVeld);
+    w.doorvoeren = schoon(doorvoerenNaarNeutraal(g.doorvoeren, getallen), langsteVeld);
+    w.alle = g.alle;
+    w.minstens = g.minstens;
+    w.rij = overgenomenUit(g.rij) ? g.rij : std::string();
+    w.referentie = schoon(g.referentie, langsteReferentie);
+    w.notitie = schoon(g.notitie, langsteNotitie, true);
+    return w;
+}
+
+Werk alsGetypt(const Werk &n, const Getallen &getallen)
+{
+    Werk w = n;
+    w.versleping = uitNeutraal(n.versleping, getallen);
+    w.hoogte = uitNeutraal(n.hoogte, getallen);
+    w.maxover = uitNeutraal(n.maxover, getallen);
+    w.doorvoeren = doorvoerenUitNeutraal(n.doorvoeren, getallen);
+    return w;
+}
+
 std::string werkFout(const Werk &w)
 {
     if (auto fout = lijstFout(w.hoek, w.diameter); !fout.empty())

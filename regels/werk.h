@@ -51,6 +51,14 @@ std::string uitNeutraal(const std::string &neutraal, const Getallen &getallen);
 std::string doorvoerenNaarNeutraal(const std::string &getypt, const Getallen &getallen);
 std::string doorvoerenUitNeutraal(const std::string &neutraal, const Getallen &getallen);
 
+// A whole job between a front end's fields (as typed, in its user's format)
+// and the neutral form. To the neutral form, a list's text that the list
+// does not offer counts as nothing picked, and a text longer than its field
+// takes or holding control characters is mended, so that every job written
+// reads back.
+Werk alsNeutraal(const Werk &getypt, const Getallen &getallen);
+Werk alsGetypt(const Werk &neutraal, const Getallen &getallen);
+
 // Whether a text is a number in the neutral form, and which.
 std::optional<double> neutraalGetal(const std::string &tekst);
 // Neutral passages as pairs, or nothing where they are not in that form.

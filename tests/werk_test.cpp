@@ -230,3 +230,36 @@ TEST(Werk, AlleenEenWebadresDraagtEenKoppeling)
     for (const char *geen : {"", "example.nl", "file:///tmp/x", "https://", "https://a b/"})
         EXPECT_FALSE(regels::isWebadres(geen)) << geen;
 }
+
+// Whatever the fields hold, the job written from them reads back.
+TEST(Werk, ElkVeldGeeftEenWerkDatTerugleest)
+{
+    regels::Werk getypt;
+    getypt.hoek = "17"; // typed in the editable list, not picked
+    getypt.diameter = "150";
+    getypt.hoek2 = "15";
+    getypt.diameter2 = "300";
+    getypt.n1000 = "12";
+    getypt.versleping = std::string(150, '4');
+    getypt.hoogte = "2400\t5";
+    getypt.doorvoeren = "2400,5-2650";
+    getypt.rij = "kapot";
+    getypt.referentie = std::string(250, 'r');
+    getypt.notitie = "regel\r\nregel";
+    const regels::Werk w = regels::alsNeutraal(getypt, nederlands);
+    EXPECT_EQ(w.hoek, "");
+    EXPECT_EQ(w.diameter, "");
+    EXPECT_EQ(w.hoek2, "15");
+    EXPECT_EQ(w.diameter2, "");
+    EXPECT_EQ(w.n1000, "");
+    EXPECT_EQ(w.versleping.size(), regels::langsteVeld);
+    EXPECT_EQ(w.hoogte, "2400 5");
+    EXPECT_EQ(w.doorvoeren, "2400.5-2650");
+    EXPECT_EQ(w.rij, "");
+    EXPECT_EQ(w.referentie.size(), regels::langsteReferentie);
+    EXPECT_EQ(w.notitie, "regel \nregel");
+    const auto terug = regels::uitBestand(regels::alsBestand(w));
+    ASSERT_TRUE(terug.werk) << terug.melding;
+    EXPECT_EQ(*terug.werk, w);
+    EXPECT_EQ(regels::alsGetypt(w, nederlands).doorvoeren, "2400,5-2650");
+}

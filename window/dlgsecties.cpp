@@ -2,36 +2,34 @@
 
 #include "afdrukmeldingen.h"
 #include "bestellen.h"
+#include "koppeling.h"
 #include "meldvenster.h"
 #include "opbouwbeeld.h"
 #include "opbouwregels.h"
 #include "plan.h"
 #include "planpagina.h"
+#include "planuitvoer.h"
 #include "printen.h"
 #include "systeemgetallen.h"
+#include "webadres.h"
 
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDate>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
-#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -95,9 +93,11 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     setWindowTitle(alsQString(regels::titelSecties));
     auto *gevraagd = genoemd("lblGewenst", new QLabel(gewenst, this));
 
+    maakWerk(keuzes);
     maakKeuzes(keuzes);
     maakTabel();
     maakBestellen();
+    maakWerkknoppen();
 
     auto *knoppen = new QDialogButtonBox(this);
     cmdOvernemen = genoemd("cmdOvernemen", knoppen->addButton(QStringLiteral("Overnemen"),
@@ -114,6 +114,46 @@ dlgSecties::dlgSecties(QWidget *venster, const QString &gewenst, const regels::Z
     maatNaarBestellen();
     pasOpHetScherm();
     tblSecties->setFocus();
+}
+
+// The job's name and note, printed at the head of its plan.
+void dlgSecties::maakWerk(const regels::Zoekkeuze &keuzes)
+{
+    txtReferentie = genoemd("txtReferentie", new QLineEdit(alsQString(keuzes.referentie), this));
+    txtReferentie->setAccessibleName(QStringLiteral("Referentie: klant of adres"));
+    txtReferentie->setMaxLength(int(regels::langsteReferentie));
+    txtNotitie = genoemd("txtNotitie", new QPlainTextEdit(alsQString(keuzes.notitie), this));
+    txtNotitie->setAccessibleName(QStringLiteral("Notitie"));
+    txtNotitie->setTabChangesFocus(true);
+    txtNotitie->setFixedHeight(fontMetrics().lineSpacing() * 3 + 2 * txtNotitie->frameWidth() +
+                               int(txtNotitie->document()->documentMargin() * 2));
+    connect(txtReferentie, &QLineEdit::textChanged, this, &dlgSecties::veranderd);
+    connect(txtNotitie, &QPlainTextEdit::textChanged, this, &dlgSecties::veranderd);
+}
+
+void dlgSecties::maakWerkknoppen()
+{
+    cmdWerkOpenen =
+        genoemd("cmdWerkOpenen", new QPushButton(QStringLiteral("Werk openen\u2026"), this));
+    cmdWerkOpslaan =
+        genoemd("cmdWerkOpslaan", new QPushButton(QStringLiteral("Werk opslaan\u2026"), this));
+    cmdKoppeling =
+        genoemd("cmdKoppeling", new QPushButton(QStringLiteral("Koppeling kopi\u00ebren"), this));
+    cmdWebadres = genoemd("cmdWebadres", new QPushButton(QStringLiteral("Webadres\u2026"), this));
+    for (QPushButton *knop : {cmdWerkOpenen, cmdWerkOpslaan, cmdKoppeling, cmdWebadres})
+        knop->setAutoDefault(false);
+    lblWebadres = regel(this, "lblWebadres");
+    lblWebadres->setText(QString::fromUtf8(geenWebadres));
+    connect(cmdWerkOpenen, &QPushButton::clicked, this, &dlgSecties::werkOpenen);
+    connect(cmdWerkOpslaan, &QPushButton::clicked, this, [this] { emit werkOpslaan(false); });
+    connect(cmdKoppeling, &QPushButton::clicked, this, &dlgSecties::kopieerKoppeling);
+    connect(cmdWebadres, &QPushButton::clicked, this, &dlgSecties::vraagWebadres);
+    auto *opslaan = new QShortcut(QKeySequence::Save, this);
+    connect(opslaan, &QShortcut::activated, this, [this] { emit werkOpslaan(false); });
+    auto *opslaanAls = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
+    connect(opslaanAls, &QShortcut::activated, this, [this] { emit werkOpslaan(true); });
+    auto *openen = new QShortcut(QKeySequence::Open, this);
+    connect(openen, &QShortcut::activated, this, &dlgSecties::werkOpenen);
 }
 
 void dlgSecties::maakKeuzes(const regels::Zoekkeuze &keuzes)
@@ -232,10 +272,19 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     kopieren->addWidget(cmdOpslaanPdf);
     kopieren->addWidget(lblGekopieerd);
     kopieren->addStretch(1);
+    auto *werkknoppen = new QHBoxLayout;
+    for (QPushButton *knop : {cmdWerkOpenen, cmdWerkOpslaan, cmdKoppeling, cmdWebadres})
+        werkknoppen->addWidget(knop);
+    werkknoppen->addStretch(1);
+    auto *notitieLabel = new QLabel(QStringLiteral("Notitie:"), this);
+    notitieLabel->setBuddy(txtNotitie);
 
     auto *links = new QWidget;
     auto *keuzes = new QVBoxLayout(links);
     keuzes->setContentsMargins(QMargins());
+    keuzes->addLayout(veldRegel(QStringLiteral("Referentie:"), txtReferentie, nullptr));
+    keuzes->addWidget(notitieLabel);
+    keuzes->addWidget(txtNotitie);
     keuzes->addWidget(chkAlleHoeken);
     keuzes->addLayout(veldRegel(QStringLiteral("Beschikbare hoogte in mm:"), txtBeschikbareHoogte,
                                 lblHoogteOngeldig));
@@ -267,6 +316,8 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     plan->addWidget(bestelLabel);
     plan->addWidget(lstBestellen);
     plan->addLayout(kopieren);
+    plan->addLayout(werkknoppen);
+    plan->addWidget(lblWebadres);
 
     auto *inhoud = new QWidget;
     m_kolommen = new QBoxLayout(QBoxLayout::LeftToRight, inhoud);
@@ -361,6 +412,7 @@ void dlgSecties::zoekOpnieuw()
         tblSecties->scrollToItem(tblSecties->item(rij, 0));
     }
     toonBestellen();
+    emit veranderd();
 }
 
 void dlgSecties::vulTabel()
@@ -426,14 +478,15 @@ void dlgSecties::zetKnoppen()
     for (QPushButton *knop : {cmdKopieren, cmdOpslaanPdf})
         knop->setEnabled(volledig);
     cmdPlanAfdrukken->setEnabled(volledig && !m_afdrukBezig);
+    const bool adres = !webadres().isEmpty();
+    cmdKoppeling->setEnabled(adres);
+    lblWebadres->setVisible(!adres);
 }
 
-// The plan's page as printed and as saved, dated today in the user's format.
+// The plan's page as printed and as saved, headed by the job.
 Planpagina dlgSecties::planpagina(const regels::Plan &plan) const
 {
-    return tekenPlan(plan, m_getallen,
-                     QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                     font());
+    return tekenPlan(plan, m_getallen, plankopVoor(werk()), font());
 }
 
 // On the default printer, through the same way as the window's own print:
@@ -463,50 +516,60 @@ void dlgSecties::planAfdrukken()
     });
 }
 
-// Whether the user wants the file there replaced.
-bool dlgSecties::vervangen(const QString &pad)
-{
-    QMessageBox vraag(QMessageBox::NoIcon, QStringLiteral("Plan opslaan als PDF"),
-                      QStringLiteral("Het bestand %1 bestaat al.\nWilt u het vervangen?")
-                          .arg(QDir::toNativeSeparators(pad)),
-                      QMessageBox::NoButton, this);
-    vraag.setObjectName(QStringLiteral("vraagVervangen"));
-    vraag.setTextFormat(Qt::PlainText);
-    QPushButton *ja = vraag.addButton(QStringLiteral("Vervangen"), QMessageBox::AcceptRole);
-    vraag.setDefaultButton(vraag.addButton(QStringLiteral("Annuleren"), QMessageBox::RejectRole));
-    vraag.exec();
-    return vraag.clickedButton() == ja;
-}
-
 void dlgSecties::opslaanPdf()
 {
-    const auto gekozen = plan();
-    if (!gekozen)
-        return;
-    QFileDialog kies(this, QStringLiteral("Plan opslaan als PDF"), QDir::homePath(),
-                     QStringLiteral("PDF (*.pdf)"));
-    kies.setObjectName(QStringLiteral("dlgOpslaan"));
-    kies.setAcceptMode(QFileDialog::AcceptSave);
-    kies.setDefaultSuffix(QStringLiteral("pdf"));
-    // Asked below, with buttons that say what they do.
-    kies.setOption(QFileDialog::DontConfirmOverwrite);
-    kies.selectFile(alsQString(regels::planBestandsnaam(*gekozen)) + QStringLiteral(".pdf"));
-    if (kies.exec() != QDialog::Accepted || kies.selectedFiles().isEmpty())
-        return;
-    const QString pad = kies.selectedFiles().constFirst();
-    if (QFileInfo::exists(pad) && !vervangen(pad))
-        return;
-    const Planpagina pagina = planpagina(*gekozen);
-    if (!schrijfPdf(pagina, pad))
-        toonMelding(this, pdfMislukt(pad));
+    if (const auto gekozen = plan())
+        slaPlanOpAlsPdf(this, *gekozen, [this, gekozen] { return planpagina(*gekozen); });
 }
 
 void dlgSecties::kopieer()
 {
     if (const auto plan = this->plan()) {
-        QGuiApplication::clipboard()->setText(alsQString(regels::bestelplan(*plan, m_getallen)));
+        kopieerPlan(*plan, m_getallen);
         lblGekopieerd->show();
     }
+}
+
+void dlgSecties::kopieerKoppeling()
+{
+    ::kopieerKoppeling(werk());
+    lblGekopieerd->show();
+}
+
+// The address of the firm's page, kept for the next start.
+void dlgSecties::vraagWebadres()
+{
+    QInputDialog vraag(this);
+    vraag.setObjectName(QStringLiteral("vraagWebadres"));
+    vraag.setWindowTitle(QStringLiteral("Webadres van de pagina"));
+    vraag.setLabelText(QStringLiteral("Het adres van de pagina van Versleping (https://\u2026):"));
+    vraag.setTextValue(webadres());
+    vraag.setOkButtonText(QStringLiteral("OK"));
+    vraag.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (vraag.exec() != QDialog::Accepted)
+        return;
+    const QString adres = vraag.textValue().trimmed();
+    if (!adres.isEmpty() && !regels::isWebadres(alsTekst(adres)))
+        return toonMelding(
+            this, {"Dit is geen webadres: het begint met https:// of http://.", regels::werkTitel});
+    bewaarWebadres(adres);
+    zetKnoppen();
+}
+
+void dlgSecties::zetWerkbron(std::function<regels::Werk()> werk)
+{
+    m_werk = std::move(werk);
+}
+
+// The whole job where the window gives it; else this dialog's part.
+regels::Werk dlgSecties::werk() const
+{
+    if (m_werk)
+        return m_werk();
+    regels::Werk werk;
+    werk.referentie = alsTekst(txtReferentie->text());
+    werk.notitie = alsTekst(txtNotitie->toPlainText());
+    return werk;
 }
 
 // Its width set once, when the dialog opens: wide enough for every column
@@ -518,7 +581,8 @@ void dlgSecties::maatNaarTabel()
     // than what it holds. Any leftover allowed: the build-up of each row is
     // then the offset alone, at once, where planning 100 m for every row
     // would hold up the opening for nothing.
-    m_tabel = regels::kiesSecties(m_vraag, {true, "99999", false, "150000", ""}, m_getallen);
+    m_tabel =
+        regels::kiesSecties(m_vraag, {true, "99999", false, "150000", "", "", ""}, m_getallen);
     vulTabel();
     tblSecties->setMinimumWidth(tblSecties->horizontalHeader()->length() +
                                 2 * tblSecties->frameWidth() +
@@ -537,9 +601,10 @@ void dlgSecties::maatNaarBestellen()
 
 regels::Zoekkeuze dlgSecties::keuzes() const
 {
-    return {chkAlleHoeken->isChecked(), alsTekst(txtBeschikbareHoogte->text()),
-            chkMinstens->isChecked(), alsTekst(txtMaxOver->text()),
-            alsTekst(txtDoorvoeren->text())};
+    return {chkAlleHoeken->isChecked(),         alsTekst(txtBeschikbareHoogte->text()),
+            chkMinstens->isChecked(),           alsTekst(txtMaxOver->text()),
+            alsTekst(txtDoorvoeren->text()),    alsTekst(txtReferentie->text()),
+            alsTekst(txtNotitie->toPlainText())};
 }
 
 // Enter takes a row over only from the table or through Overnemen; a

@@ -3,10 +3,12 @@
 #include "plan.h"
 #include "planpagina.h"
 #include "sectiekeuze.h"
+#include "werk.h"
 
 #include <QBoxLayout>
 #include <QDialog>
 
+#include <functional>
 #include <optional>
 
 class Opbouwbeeld;
@@ -15,6 +17,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
@@ -41,6 +44,15 @@ class dlgSecties : public QDialog
     std::optional<versleping::Sectiekeuze> gekozen() const;
     // The choices as they are now.
     regels::Zoekkeuze keuzes() const;
+    // Where the whole job comes from, for its link and the plan's head.
+    void zetWerkbron(std::function<regels::Werk()> werk);
+
+  signals:
+    // Ctrl+S, Ctrl+Shift+S (als) or Werk opslaan; Ctrl+O or Werk openen.
+    void werkOpslaan(bool als);
+    void werkOpenen();
+    // A choice, the reference or the note changed.
+    void veranderd();
 
   protected:
     void keyPressEvent(QKeyEvent *toets) override;
@@ -55,10 +67,14 @@ class dlgSecties : public QDialog
     void deelIn(QLabel *gevraagd, QWidget *knoppen);
     void zoekOpnieuw();
     void toonBestellen();
+    void maakWerk(const regels::Zoekkeuze &keuzes);
+    void maakWerkknoppen();
     void kopieer();
+    void kopieerKoppeling();
+    void vraagWebadres();
     void planAfdrukken();
     void opslaanPdf();
-    bool vervangen(const QString &pad);
+    regels::Werk werk() const;
     void zetKnoppen();
     std::optional<regels::Plan> plan() const;
     Planpagina planpagina(const regels::Plan &plan) const;
@@ -98,6 +114,14 @@ class dlgSecties : public QDialog
     QPushButton *cmdKopieren;
     QPushButton *cmdPlanAfdrukken;
     QPushButton *cmdOpslaanPdf;
+    QLineEdit *txtReferentie;
+    QPlainTextEdit *txtNotitie;
+    QPushButton *cmdWerkOpenen;
+    QPushButton *cmdWerkOpslaan;
+    QPushButton *cmdKoppeling;
+    QPushButton *cmdWebadres;
+    QLabel *lblWebadres; // how to set the page's address, while none is
+    std::function<regels::Werk()> m_werk;
     QBoxLayout *m_kolommen;
     QScrollArea *m_schuif;
     bool m_afdrukBezig = false; // the plan is on its way to the printer

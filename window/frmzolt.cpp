@@ -9,11 +9,17 @@
 #include "toegankelijkheid.h"
 #include "ui_frmzolt.h"
 #include "verouderd.h"
+#include "werkdocument.h"
+#include "werkplan.h"
 #include "zoeksecties.h"
 
+#include <QCloseEvent>
 #include <QImageReader>
+#include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -78,6 +84,9 @@ void frmZolt::richtIn()
         m_verouderdOnder->volg(lijst);
     m_verouderdBoven->dimOok(ui->lblUitleg);
     ui->lblUitleg->hide();
+
+    m_document = new Werkdocument(this);
+    setAcceptDrops(true);
 }
 
 void frmZolt::verbind()
@@ -91,6 +100,17 @@ void frmZolt::verbind()
     connect(ui->cmdBereken2, &QPushButton::clicked, this, &frmZolt::cmdBereken2_Click);
     connect(ui->cmdPrinten, &QPushButton::clicked, this, &frmZolt::cmdPrinten_Click);
     connect(ui->cmdAfsluiten, &QPushButton::clicked, this, &frmZolt::cmdAfsluiten_Click);
+
+    connect(ui->txtHorVersleping, &QLineEdit::textChanged, this, &frmZolt::werkVeranderd);
+    for (Keuzelijst *lijst : {ui->cmbHoek, ui->cmbDiameter, ui->cmbHoek2, ui->cmbDiameter2,
+                              ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
+        connect(lijst, &QComboBox::editTextChanged, this, &frmZolt::werkVeranderd);
+    const auto sneltoets = [this](const QKeySequence &toetsen, auto doe) {
+        connect(new QShortcut(toetsen, this), &QShortcut::activated, this, doe);
+    };
+    sneltoets(QKeySequence::Save, [this] { werkOpslaan(false); });
+    sneltoets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { werkOpslaan(true); });
+    sneltoets(QKeySequence::Open, [this] { werkOpenen(); });
 }
 
 void frmZolt::Form_Load()
@@ -165,11 +185,27 @@ void frmZolt::cmdZoekSecties_Click()
         return toonMelding(this, *zoek.melding, zoek.veld);
     dlgSecties keuze(this, alsQString(zoek.gewenst), zoek.vraag, m_getallen, m_zoekgeheugen.keuze,
                      regels::openOp(m_zoekgeheugen, zoek.vraag, invoerOnder(), m_getallen));
+    keuze.zetWerkbron([this] { return werk(); });
+    connect(&keuze, &dlgSecties::werkOpslaan, this, &frmZolt::werkOpslaan);
+    connect(&keuze, &dlgSecties::werkOpenen, this, &frmZolt::werkOpenen);
+    connect(&keuze, &dlgSecties::veranderd, this, &frmZolt::werkVeranderd);
+    m_secties = &keuze;
+    m_werkVervangen = false;
     const bool overnemen = keuze.exec() == QDialog::Accepted;
+    m_secties = nullptr;
+    if (m_werkVervangen) {
+        // Another job came in meanwhile: Zoek secties opens again on it.
+        m_werkVervangen = false;
+        if (!ui->txtLengte->text().isEmpty())
+            QTimer::singleShot(0, this, &frmZolt::cmdZoekSecties_Click);
+        return;
+    }
     m_zoekgeheugen.keuze = keuze.keuzes();
+    werkVeranderd();
     if (const auto gekozen = keuze.gekozen(); overnemen && gekozen) {
         m_zoekgeheugen.overgenomen = regels::Overgenomen{zoek.vraag, *gekozen};
         neemOver(zoek.vraag, *gekozen);
+        werkVeranderd();
     }
 }
 
@@ -253,4 +289,170 @@ void frmZolt::toonOnder()
     ui->txtVerHor->setText(alsQString(uitkomst.verHor));
     ui->txtVerVerticaal->setText(alsQString(uitkomst.verVerticaal));
     m_verouderdOnder->bijgewerkt();
+}
+
+// --- the job as a document ---
+
+regels::Zoekkeuze frmZolt::zoekkeuzeNu() const
+{
+    return m_secties ? m_secties->keuzes() : m_zoekgeheugen.keuze;
+}
+
+regels::Werk frmZolt::werk() const
+{
+    regels::Werk getypt;
+    const regels::InvoerBoven boven = invoerBoven();
+    const regels::InvoerOnder onder = invoerOnder();
+    getypt.hoek = boven.hoek;
+    getypt.diameter = boven.diameter;
+    getypt.versleping = boven.afstand;
+    getypt.hoek2 = onder.hoek;
+    getypt.diameter2 = onder.diameter;
+    getypt.n1000 = onder.aantal1000;
+    getypt.n500 = onder.aantal500;
+    getypt.n330 = onder.aantal330;
+    getypt.n200 = onder.aantal200;
+    const regels::Zoekkeuze keuze = zoekkeuzeNu();
+    getypt.hoogte = keuze.hoogte;
+    getypt.alle = keuze.alleHoeken;
+    getypt.minstens = keuze.minstens;
+    getypt.maxover = keuze.maxOver;
+    getypt.doorvoeren = keuze.doorvoeren;
+    getypt.referentie = keuze.referentie;
+    getypt.notitie = keuze.notitie;
+    if (m_zoekgeheugen.overgenomen)
+        getypt.rij = regels::alsTekst(*m_zoekgeheugen.overgenomen);
+    return regels::alsNeutraal(getypt, m_getallen);
+}
+
+void frmZolt::werkVeranderd()
+{
+    if (m_document)
+        m_document->werkNu(werk());
+}
+
+void frmZolt::werkOpslaan(bool als)
+{
+    m_document->opslaan(m_secties ? static_cast<QWidget *>(m_secties) : this, werk(), als);
+}
+
+void frmZolt::werkOpenen()
+{
+    QWidget *ouder = m_secties ? static_cast<QWidget *>(m_secties) : this;
+    if (!m_document->magWeg(ouder, werk()))
+        return;
+    if (const auto gelezen = m_document->kiesEnLees(ouder))
+        zetWerk(*gelezen);
+}
+
+void frmZolt::open(const QString &bron)
+{
+    QWidget *ouder = m_secties ? static_cast<QWidget *>(m_secties) : this;
+    if (!m_document->magWeg(ouder, werk()))
+        return;
+    if (const auto gelezen = m_document->lees(ouder, bron))
+        zetWerk(*gelezen);
+}
+
+// As at the start: nothing picked, typed or calculated.
+void frmZolt::maakLeeg()
+{
+    m_waarden = {};
+    m_zoekgeheugen = {};
+    for (QLineEdit *uitkomst :
+         {ui->txtLengte, ui->txtHoogte, ui->txtA, ui->txtB, ui->txtVerHor, ui->txtVerVerticaal})
+        uitkomst->clear();
+    ui->lblUitleg->clear();
+    ui->lblUitleg->hide();
+    ui->txtHorVersleping->clear();
+    for (Keuzelijst *lijst :
+         {ui->cmbHoek, ui->cmbHoek2, ui->cmb1000, ui->cmb500, ui->cmb330, ui->cmb200})
+        lijst->toon(QString());
+    for (Keuzelijst *lijst : {ui->cmbDiameter, ui->cmbDiameter2}) {
+        lijst->leeg();
+        lijst->setEnabled(false);
+    }
+    m_verouderdBoven->bijgewerkt();
+    m_verouderdOnder->bijgewerkt();
+}
+
+// Filled as the user would pick and type it, then calculated quietly, as
+// it was when saved; Zoek secties opens on its choices and row.
+void frmZolt::zetWerk(const regels::Werk &neutraal)
+{
+    const regels::Werk w = regels::alsGetypt(neutraal, m_getallen);
+    maakLeeg();
+    if (!w.hoek.empty()) {
+        ui->cmbHoek->toon(alsQString(w.hoek));
+        cmbHoek_Click();
+        ui->cmbDiameter->toon(alsQString(w.diameter));
+    }
+    ui->txtHorVersleping->setText(alsQString(w.versleping));
+    if (!w.hoek2.empty()) {
+        ui->cmbHoek2->toon(alsQString(w.hoek2));
+        cmbHoek2_Click();
+        ui->cmbDiameter2->toon(alsQString(w.diameter2));
+    }
+    ui->cmb1000->toon(alsQString(w.n1000));
+    ui->cmb500->toon(alsQString(w.n500));
+    ui->cmb330->toon(alsQString(w.n330));
+    ui->cmb200->toon(alsQString(w.n200));
+    m_zoekgeheugen = regels::geheugenVan(w);
+    if (regels::rekenBoven(m_waarden, invoerBoven(), m_getallen).soort == regels::Afloop::Berekend)
+        toonBoven();
+    if (regels::rekenOnder(m_waarden, invoerOnder(), m_getallen).soort == regels::Afloop::Berekend)
+        toonOnder();
+    if (m_secties) {
+        m_werkVervangen = true;
+        m_secties->reject();
+        m_secties = nullptr;
+    }
+    m_document->geopend(werk());
+}
+
+void frmZolt::closeEvent(QCloseEvent *sluiten)
+{
+    if (m_document->magWeg(this, werk()))
+        sluiten->accept();
+    else
+        sluiten->ignore();
+}
+
+namespace {
+
+// A .versleping file, or a page's link, dragged from a file manager or a
+// browser.
+QString werkbron(const QMimeData *gegevens)
+{
+    if (gegevens->hasUrls() && !gegevens->urls().isEmpty()) {
+        const QUrl adres = gegevens->urls().constFirst();
+        if (adres.isLocalFile() &&
+            adres.toLocalFile().endsWith(QStringLiteral(".versleping"), Qt::CaseInsensitive))
+            return adres.toLocalFile();
+        if (adres.scheme() == QStringLiteral("https") || adres.scheme() == QStringLiteral("http"))
+            return adres.toString(QUrl::FullyEncoded);
+    }
+    const QString tekst = gegevens->text().trimmed();
+    if (tekst.startsWith(QStringLiteral("https://")) || tekst.startsWith(QStringLiteral("http://")))
+        return tekst;
+    return {};
+}
+
+} // namespace
+
+void frmZolt::dragEnterEvent(QDragEnterEvent *slepen)
+{
+    if (!werkbron(slepen->mimeData()).isEmpty())
+        slepen->acceptProposedAction();
+}
+
+void frmZolt::dropEvent(QDropEvent *neerzetten)
+{
+    const QString bron = werkbron(neerzetten->mimeData());
+    if (bron.isEmpty())
+        return;
+    neerzetten->acceptProposedAction();
+    // Not within the drop: the question and the messages are windows of
+    // their own, and the dragging program waits for the drop to end.
+    QTimer::singleShot(0, this, [this, bron] { open(bron); });
 }

@@ -4,10 +4,12 @@
 #include "rekenen.h"
 #include "secties.h"
 #include "systeemgetallen.h"
+#include "werk.h"
 #include "werkwaarden.h"
 #include "zoekgeheugen.h"
 #include "zoeksecties.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -17,6 +19,8 @@ class frmZolt;
 }
 class Keuzelijst;
 class Verouderd;
+class Werkdocument;
+class dlgSecties;
 
 // The one window: the upper calculator (shift -> length between the bends),
 // the lower one (sections -> shift), the sketch, and printing.
@@ -28,6 +32,17 @@ class frmZolt : public QWidget
     // Creates the window and shows it, as its load handler does.
     explicit frmZolt(QWidget *parent = nullptr);
     ~frmZolt() override;
+
+    // Opens a job (a file, or a page's link) as Werk openen does: after the
+    // question about unsaved changes, filled and calculated as it was saved.
+    void open(const QString &bron);
+    // The job as the window holds it now, in the neutral form.
+    regels::Werk werk() const;
+
+  protected:
+    void closeEvent(QCloseEvent *sluiten) override;
+    void dragEnterEvent(QDragEnterEvent *slepen) override;
+    void dropEvent(QDropEvent *neerzetten) override;
 
   private:
     void richtIn();
@@ -53,10 +68,20 @@ class frmZolt : public QWidget
     void toonBoven();
     void toonOnder();
 
+    void werkOpslaan(bool als);
+    void werkOpenen();
+    void zetWerk(const regels::Werk &werk);
+    void maakLeeg();
+    void werkVeranderd();
+    regels::Zoekkeuze zoekkeuzeNu() const;
+
     std::unique_ptr<Ui::frmZolt> ui;
     Verouderd *m_verouderdBoven = nullptr;
     Verouderd *m_verouderdOnder = nullptr;
     versleping::Werkwaarden m_waarden;
     SysteemGetallen m_getallen;
     regels::Zoekgeheugen m_zoekgeheugen; // for as long as the window is open
+    Werkdocument *m_document = nullptr;
+    QPointer<dlgSecties> m_secties; // while Zoek secties is open
+    bool m_werkVervangen = false;   // a job was opened while it was
 };

@@ -2,6 +2,7 @@
 
 #include "bestellen.h"
 #include "plantekening.h"
+#include "qrcode.h"
 #include "systeemgetallen.h"
 #include "tekenaar.h"
 
@@ -24,13 +25,13 @@ class Schrijver
   public:
     Schrijver(QPainter &painter, QRectF vlak) : m_painter(painter), m_vlak(vlak), m_y(vlak.top()) {}
 
-    void regel(const QString &tekst, const QFont &letter, Qt::Alignment uitlijning = Qt::AlignLeft)
+    void regel(const QString &tekst, const QFont &letter, Qt::Alignment uitlijning = Qt::AlignLeft,
+               Qt::TextFlag afbreken = Qt::TextWordWrap)
     {
         m_painter.setFont(letter);
         const QRectF plaats(m_vlak.left(), m_y, m_vlak.width(), m_vlak.bottom() - m_y);
         QRectF gebruikt;
-        m_painter.drawText(plaats, int(uitlijning | Qt::AlignTop | Qt::TextWordWrap), tekst,
-                           &gebruikt);
+        m_painter.drawText(plaats, int(uitlijning | Qt::AlignTop | afbreken), tekst, &gebruikt);
         m_y += gebruikt.height();
     }
     // Lines in as many columns as the widest lets side by side, down to
@@ -55,6 +56,7 @@ class Schrijver
     }
     void witruimte(double hoogte) { m_y += hoogte; }
     double y() const { return m_y; }
+    double links() const { return m_vlak.left(); }
 
   private:
     struct Indeling
@@ -99,6 +101,19 @@ void tekenRun(QPainter &painter, const QRectF &vlak, const regels::Plan &plan,
           vlak, letter);
 }
 
+// The job's link as a QR code, for the phone on the roof, and as text under
+// it, broken anywhere: a link has no spaces.
+void qrMetKoppeling(QPainter &painter, Schrijver &links, const QString &koppeling, double perMm,
+                    const QFont &letter)
+{
+    links.witruimte(4 * perMm);
+    const QRectF vlak(links.links(), links.y(), qrMm * perMm, qrMm * perMm);
+    if (!tekenQrCode(painter, vlak, koppeling))
+        return;
+    links.witruimte(qrMm * perMm);
+    links.regel(koppeling, met(letter, 8), Qt::AlignLeft, Qt::TextWrapAnywhere);
+}
+
 // Up to this many pieces the build-up is listed beside the drawing; a longer
 // one runs across the page under it, in columns.
 constexpr qsizetype kortGenoeg = 24;
@@ -141,7 +156,7 @@ void vervolg(QList<QPicture> &paginas, QStringList rest, const QString &kop, con
 } // namespace
 
 Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
-                     const QString &datum, const QFont &letter)
+                     const Plankop &plankop, const QFont &letter)
 {
     Planpagina pagina;
     pagina.beelden.append(QPicture());
@@ -153,9 +168,13 @@ Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
     QPainter painter(&pagina.beelden.first());
     painter.setPen(Qt::black);
     Schrijver kop(painter, vlak);
-    kop.regel(datum, met(letter, 10), Qt::AlignRight);
+    kop.regel(plankop.datum, met(letter, 10), Qt::AlignRight);
     kop.witruimte(-eenheden(5));
     kop.regel(alsQString(regels::planTitel), met(letter, 16, true));
+    if (!plankop.referentie.isEmpty())
+        kop.regel(plankop.referentie, met(letter, 12, true));
+    if (!plankop.notitie.isEmpty())
+        kop.regel(plankop.notitie, met(letter, 10));
     kop.witruimte(eenheden(6));
 
     const QStringList regels =
@@ -191,6 +210,8 @@ Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
     links.witruimte(eenheden(3));
     for (const std::string &m : regels::schetsmaten(plan, getallen))
         links.regel(alsQString(m), met(letter, 9));
+    if (!plankop.koppeling.isEmpty())
+        qrMetKoppeling(painter, links, plankop.koppeling, eenheden(1), letter);
 
     // A long build-up takes the page's foot, and the pages after it where
     // it runs on; the drawing only the height of the text beside it.

@@ -19,8 +19,22 @@ struct Planpagina
     QSize formaat; // A4 in the pictures' own units
 };
 
-Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen,
-                     const QString &datum, const QFont &letter);
+// What heads a plan besides its title: the day it was made, the job's
+// reference and note, and the job's page link, printed as a QR code with the
+// link under it (none without a link).
+struct Plankop
+{
+    QString datum;
+    QString referentie;
+    QString notitie;
+    QString koppeling;
+};
+
+// The QR code's side on paper, its quiet zone included.
+inline constexpr double qrMm = 34;
+
+Planpagina tekenPlan(const regels::Plan &plan, const regels::Getallen &getallen, const Plankop &kop,
+                     const QFont &letter);
 
 // Writes the pages as an A4 PDF. Nothing is left at pad unless the
 // whole file was written; false then.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "invoergetallen.h"
+#include "plan.h"
+#include "planpagina.h"
+#include "werk.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What Zoek secties gives of its plan and its job besides the screen: the
+// plan on the clipboard and in a PDF, the job's link on the clipboard, and
+// the head of the printed plan.
+
+// Today's date in the user's format, the job's reference and note, and its
+// link where the page's address is set.
+Plankop plankopVoor(const regels::Werk &werk);
+
+// The job's link on the page set up, or empty without an address.
+QString koppelingVoor(const regels::Werk &werk);
+
+void kopieerPlan(const regels::Plan &plan, const regels::Getallen &getallen);
+void kopieerKoppeling(const regels::Werk &werk);
+
+// Asks where, and whether a file there may be replaced; says so where the
+// PDF could not be written.
+// The pages are drawn only once the place is known.
+void slaPlanOpAlsPdf(QWidget *ouder, const regels::Plan &plan,
+                     const std::function<Planpagina()> &pagina);
