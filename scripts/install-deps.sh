@@ -37,7 +37,7 @@ test=(
   zbar-tools
   # install and package checks: the desktop's validators, Debian's package
   # checker, and a look for the unpacked program's window
-  desktop-file-utils appstream lintian x11-utils
+  desktop-file-utils appstream lintian x11-utils shared-mime-info
   # the fuzz target: Clang and its libFuzzer and sanitizer runtimes
   clang libclang-rt-14-dev
 )

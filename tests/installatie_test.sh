@@ -22,7 +22,15 @@ appstreamcli validate --no-net --explain "$meta"
 
 # The entry, its icon and the metadata all carry the name the program gives
 # the window system, or a dock cannot tie the window to them.
-grep -qx "Exec=versleping" "$entry" || fout "the entry does not start versleping"
+grep -qx "Exec=versleping %U" "$entry" || fout "the entry does not start versleping with its files"
+grep -qx "MimeType=application/x-versleping;" "$entry" || fout "the entry does not open jobs"
+
+# A job's file is known by its name: the shared MIME database built from
+# the installed type gives *.versleping to it.
+mime=$doel/share/mime
+update-mime-database "$mime"
+grep -qx "application/x-versleping:\*.versleping" "$mime/globs" || fout "*.versleping has no type"
+grep -q "application/x-versleping" "$mime/subclasses" || fout "a job is not JSON to the desktop"
 grep -qx "Icon=$id" "$entry" || fout "the entry's icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" ||
   fout "the metadata does not launch $id.desktop"

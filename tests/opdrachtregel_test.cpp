@@ -2,7 +2,11 @@
 // Dutch, and an unknown option refused before any window opens; and all of
 // it in a terminal with no screen at all, where a start of the window says
 // so in Dutch instead of aborting.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 #include <QTest>
 
@@ -21,6 +25,26 @@ QProcessEnvironment zonderScherm()
     for (const char *naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         omgeving.remove(QString::fromLatin1(naam));
     return omgeving;
+}
+
+// A job of 2600 mm with a floor at 2490-2510: 400 mm at 45 degrees, Ø150.
+const QString werk = QStringLiteral(
+    R"({"soort": "versleping-werk", "versie": 1, "referentie": "Fam. Jansen", "hoek": 45,
+        "diameter": 150, "versleping": 400, "hoogte": 2600, "doorvoeren": [[2490, 2510]]})");
+
+// The program with no screen and a home of its own; what it printed.
+QString draai(const QStringList &argumenten)
+{
+    QTemporaryDir thuis;
+    QProcessEnvironment omgeving = zonderScherm();
+    omgeving.insert(QStringLiteral("HOME"), thuis.path());
+    omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), thuis.filePath("config"));
+    QProcess programma;
+    programma.setProcessEnvironment(omgeving);
+    programma.start(QStringLiteral(VERSLEPING_PROGRAMMA), argumenten);
+    programma.waitForFinished(20000);
+    return QString::fromUtf8(programma.readAllStandardOutput() +
+                             programma.readAllStandardError());
 }
 
 } // namespace
@@ -146,6 +170,111 @@ class OpdrachtregelTest : public QObject
         programma.waitForFinished();
         const QString geklaagd = QString::fromUtf8(programma.readAllStandardError());
         QCOMPARE(geklaagd.count(QStringLiteral("invalid style override 'onzin'")), 1);
+    }
+
+    void werkZonderVenster_data()
+    {
+        QTest::addColumn<QStringList>("argumenten"); // WERK for the job, UIT for the PDF
+        QTest::addColumn<QString>("werk");           // the file's contents
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("uitvoer"); // exactly
+        QTest::addColumn<QString>("fout");    // begins so
+        const QString adres = QStringLiteral("--webadres=https://example.nl/v/");
+        const QString koppeling =
+            QStringLiteral("https://example.nl/v/?hoek=45&diameter=150&versleping=400"
+                           "&hoogte=2600&doorvoeren=2490-2510&notatie=neutraal"
+                           "&referentie=Fam.+Jansen\n");
+        // clang-format off
+        QTest::newRow("koppeling") << QStringList{adres, "--koppeling", "WERK"} << werk << 0
+            << koppeling << "";
+        QTest::newRow("koppeling van een koppeling")
+            << QStringList{adres, "--koppeling", koppeling.trimmed()} << werk << 0 << koppeling << "";
+        QTest::newRow("geen webadres") << QStringList{"--koppeling", "WERK"} << werk << 1 << ""
+            << "versleping: geen webadres van de pagina";
+        QTest::newRow("geen werk") << QStringList{"--koppeling"} << werk << 1 << ""
+            << "versleping: --pdf en --koppeling hebben een werk nodig";
+        QTest::newRow("leeg") << QStringList{adres, "--pdf", "UIT", "WERK"} << "" << 1 << ""
+            << "versleping: Het bestand is leeg";
+        QTest::newRow("ander JSON") << QStringList{adres, "--pdf", "UIT", "WERK"} << "[]" << 1
+            << "" << "versleping: Het bestand is geen werk van Versleping, maar";
+        QTest::newRow("geen plan") << QStringList{"--pdf", "UIT", "WERK"}
+            << R"({"soort": "versleping-werk", "versie": 1, "hoek": 45})" << 1 << ""
+            << "versleping: Geen plan: ";
+        QTest::newRow("kapotte koppeling")
+            << QStringList{"--pdf", "UIT", "https://example.nl/?hoek=99"} << werk << 1 << ""
+            << "versleping: In de koppeling: de hoek 99";
+        QTest::newRow("geen map") << QStringList{"--pdf", "/geen/map/plan.pdf", "WERK"} << werk
+            << 1 << "" << "versleping: Het plan kon niet worden opgeslagen";
+        QTest::newRow("ongeldig webadres") << QStringList{"--webadres", "example.nl", "WERK"}
+            << werk << 1 << "" << "versleping: --webadres: geen webadres";
+        // clang-format on
+    }
+
+    // For a script: with no screen at all, a job's link or its plan as a
+    // PDF whose QR code reads back, as a phone reads it, to the same link;
+    // otherwise status 1, a Dutch line, and no file.
+    void werkZonderVenster()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, werk);
+        QFETCH(int, status);
+        QFETCH(QString, uitvoer);
+        QFETCH(QString, fout);
+        QTemporaryDir map;
+        const QString werkpad = map.filePath("werk.versleping");
+        const QString pdf = map.filePath("plan.pdf");
+        QFile bestand(werkpad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(werk.toUtf8());
+        bestand.close();
+        argumenten.replaceInStrings(QRegularExpression("^WERK$"), werkpad);
+        argumenten.replaceInStrings(QRegularExpression("^UIT$"), pdf);
+        QProcessEnvironment omgeving = ::zonderScherm();
+        omgeving.insert(QStringLiteral("HOME"), map.path());
+        omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), map.filePath("config"));
+        QProcess programma;
+        programma.setProcessEnvironment(omgeving);
+        programma.start(QStringLiteral(VERSLEPING_PROGRAMMA), argumenten);
+        QVERIFY2(programma.waitForFinished(20000), "the program did not stop by itself");
+        QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+        const QString geklaagd = QString::fromUtf8(programma.readAllStandardError());
+        QCOMPARE(programma.exitCode(), status);
+        QCOMPARE(QString::fromUtf8(programma.readAllStandardOutput()), uitvoer);
+        if (fout.isEmpty())
+            QCOMPARE(geklaagd, QString());
+        else
+            QVERIFY2(geklaagd.startsWith(fout), qPrintable(geklaagd));
+        QCOMPARE(QFile::exists(pdf), status == 0 && argumenten.contains("--pdf"));
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files).size(), 1 + int(QFile::exists(pdf)));
+    }
+
+    // The printed plan's QR code, read as a phone would from the page
+    // rendered at 150 dpi, is the job's link.
+    void deQrCodeOpHetPlanIsDeKoppeling()
+    {
+        QTemporaryDir map;
+        const QString werkpad = map.filePath("werk.versleping");
+        QFile bestand(werkpad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(werk.toUtf8());
+        bestand.close();
+        const QStringList adres{"--webadres", "https://example.nl/v/"};
+        const QString koppeling = draai(adres + QStringList{"--koppeling", werkpad}).trimmed();
+        QVERIFY(koppeling.startsWith("https://example.nl/v/?"));
+        QVERIFY(draai(adres + QStringList{"--pdf", map.filePath("plan.pdf"), werkpad}).isEmpty());
+        QProcess::execute("pdftoppm", {"-r", "150", "-png", "-f", "1", "-l", "1",
+                                       map.filePath("plan.pdf"), map.filePath("pagina")});
+        QProcess zbar;
+        zbar.start("zbarimg", {"-q", "--raw", map.filePath("pagina-1.png")});
+        QVERIFY(zbar.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), koppeling);
+        // Without the page's address, no code and no link on paper.
+        QVERIFY(draai({"--pdf", map.filePath("zonder.pdf"), werkpad}).isEmpty());
+        QProcess::execute("pdftoppm", {"-r", "150", "-png", "-f", "1", "-l", "1",
+                                       map.filePath("zonder.pdf"), map.filePath("zonder")});
+        zbar.start("zbarimg", {"-q", "--raw", map.filePath("zonder-1.png")});
+        QVERIFY(zbar.waitForFinished(30000));
+        QCOMPARE(zbar.readAllStandardOutput(), QByteArray());
     }
 
     void deHulpIsNederlands()
