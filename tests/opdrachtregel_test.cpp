@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QProcessEnvironment>
 #include <QTest>
 
 namespace {
@@ -43,8 +43,7 @@ QString draai(const QStringList &argumenten)
     programma.setProcessEnvironment(omgeving);
     programma.start(QStringLiteral(VERSLEPING_PROGRAMMA), argumenten);
     programma.waitForFinished(20000);
-    return QString::fromUtf8(programma.readAllStandardOutput() +
-                             programma.readAllStandardError());
+    return QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
 }
 
 } // namespace
