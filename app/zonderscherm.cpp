@@ -44,7 +44,7 @@ int pdf(const regels::Werk &werk, const QString &pad)
 {
     const SysteemGetallen getallen;
     const regels::Werkplan plan = regels::planVanWerk(werk, getallen);
-    if (!plan.plan)
+    if (!plan.plan || !plan.melding.empty())
         return fout(alsQString(plan.melding));
     const Planpagina pagina = tekenPlan(*plan.plan, getallen, plankopVoor(werk), planletter());
     if (!schrijfPdf(pagina, pad))

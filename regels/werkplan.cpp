@@ -34,9 +34,9 @@ Werkplan planVanWerk(const Werk &neutraal, const Getallen &getallen)
     if (!plan)
         return {std::nullopt, "Geen plan: " + tabel.geenOptie};
     if (!planVolledig(tabel))
-        return {std::nullopt, tabel.opbouwFout};
+        return {plan, tabel.opbouwFout};
     if (!planMonteerbaar(*plan))
-        return {std::nullopt, "Geen plan: " + opbouwMelding(*plan, getallen)};
+        return {plan, "Geen plan: " + opbouwMelding(*plan, getallen)};
     return {plan, {}};
 }
 

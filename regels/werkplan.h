@@ -15,8 +15,8 @@ namespace regels {
 
 struct Werkplan
 {
-    std::optional<Plan> plan;
-    std::string melding; // why the job gives no plan to print
+    std::optional<Plan> plan; // the row's plan, when the job has one
+    std::string melding;      // why it is not printed; empty when it may be
 };
 
 // The search memory a job holds: the choices as typed here, the row taken over.

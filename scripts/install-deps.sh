@@ -45,7 +45,8 @@ web=(
   # the maths and rules as WebAssembly, the page's script and style
   # minified, Python to serve the page here, and zip for the release archive
   cmake ninja-build emscripten esbuild python3 zip
-  # a job's file read and written as JSON by the module too
+  # a job's file read and written as JSON by the module too (the printed
+  # plan's QR code generator comes from npm, below)
   nlohmann-json3-dev
 )
 web_test=(
@@ -80,9 +81,9 @@ for p in "${packages[@]}"; do
   fi
 done
 
-# The page's tests install axe-core with npm, which some Node packages other
-# than Debian's bring along with node itself.
-if [[ $doel == test ]] && ! command -v npm >/dev/null; then
+# The page's build fetches its QR code generator and its tests axe-core with
+# npm, which some Node packages other than Debian's bring along with node.
+if [[ $doel == test || $doel == web ]] && ! command -v npm >/dev/null; then
   missing+=(npm)
 fi
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 #include <unistd.h>
 
@@ -282,6 +285,22 @@ class WerkVensterTest : public MetVenster
         QVERIFY(lees(pad).contains("\"versleping\": 470"));
     }
 
+    // Ctrl+Shift+S always asks where, and the title follows the new name.
+    void opslaanAlsVraagtAltijd()
+    {
+        QTemporaryDir map;
+        regels::Werk werk;
+        werk.hoek = "45";
+        schrijf(map.filePath("een.versleping"),
+                QByteArray::fromStdString(regels::alsBestand(werk)));
+        venster->open(map.filePath("een.versleping"));
+        QCOMPARE(venster->windowTitle(), "een.versleping[*] \u2013 " + titel);
+        kiesBestand("dlgWerkOpslaan", map.path(), "twee.versleping");
+        QTest::keyClick(venster.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(venster->windowTitle(), "twee.versleping[*] \u2013 " + titel);
+        QCOMPARE(lees(map.filePath("twee.versleping")), lees(map.filePath("een.versleping")));
+    }
+
     // A calculation with no name or note is no job to ask about.
     void eenBerekeningAlleenVraagtNiets()
     {
@@ -352,7 +371,70 @@ class WerkVensterTest : public MetVenster
         webadresVoorDezeStart(QString());
     }
 
+    void eenWerkReistHeel_data()
+    {
+        QTest::addColumn<QString>("naam");
+        for (const QString &bestand :
+             QDir(QStringLiteral(VERSLEPING_WERKEN)).entryList({"*.versleping"}, QDir::Files)) {
+            const QString naam = bestand.chopped(int(strlen(".versleping")));
+            QTest::newRow(qPrintable(naam)) << naam;
+        }
+    }
+
+    // Each job of the shared table, as the page writes and reads it too:
+    // opened from its file and from its link to the same lines, saved again
+    // to the same bytes, and linked to the same address.
+    void eenWerkReistHeel()
+    {
+        QFETCH(QString, naam);
+        const QDir werken(QStringLiteral(VERSLEPING_WERKEN));
+        const QString bestand = werken.filePath(naam + ".versleping");
+        const QString verwacht = lees(werken.filePath(naam + ".opbouw"));
+        const QString koppeling = lees(werken.filePath(naam + ".koppeling")).trimmed();
+        webadresVoorDezeStart(QStringLiteral("https://example.nl/versleping/"));
+        QTemporaryDir map;
+        for (const QString &bron : {bestand, koppeling}) {
+            venster = std::make_unique<frmZolt>();
+            wachtOpVenster(*venster);
+            venster->open(bron);
+            QString getoond;
+            QString gelinkt;
+            bool geopend = false;
+            zoekSecties(
+                *venster,
+                [&](dlgSecties *dialoog) {
+                    getoond = zoals(dialoog);
+                    QTest::mouseClick(dialoog->findChild<QPushButton *>("cmdKoppeling"),
+                                      Qt::LeftButton);
+                    gelinkt = QGuiApplication::clipboard()->text();
+                    // Saved again from the job the link opened.
+                    if (bron == koppeling) {
+                        kiesBestand("dlgWerkOpslaan", map.path(), "terug.versleping");
+                        QTest::mouseClick(dialoog->findChild<QPushButton *>("cmdWerkOpslaan"),
+                                          Qt::LeftButton);
+                    }
+                },
+                geopend);
+            QVERIFY(geopend);
+            QCOMPARE(getoond, verwacht);
+            QCOMPARE(gelinkt, koppeling);
+        }
+        QCOMPARE(lees(map.filePath("terug.versleping")), lees(bestand));
+        webadresVoorDezeStart(QString());
+    }
+
   private:
+    // What Zoek secties shows of the plan, as the shared table has it.
+    static QString zoals(dlgSecties *dialoog)
+    {
+        QString uit = opbouw(dialoog).join('\n') + '\n';
+        if (opbouw(dialoog).isEmpty())
+            uit.clear();
+        for (const char *naam : {"lblRecht", "lblOver", "lblOpbouwMelding"})
+            uit += dialoog->findChild<QLabel *>(naam)->text() + '\n';
+        return uit;
+    }
+
     // The job of 2600 mm with a floor at 2490-2510, 400 mm at 45 degrees,
     // Ø150, for Fam. Jansen; doe then works in Zoek secties. Gives its
     // build-up as listed.

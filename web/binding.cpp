@@ -8,6 +8,7 @@
 #include "doorvoeren.h"
 #include "json.h"
 #include "keuzelijsten.h"
+#include "koppeling.h"
 #include "opbouwregels.h"
 #include "overdracht.h"
 #include "plan.h"
@@ -15,6 +16,8 @@
 #include "rekenen.h"
 #include "sectiekeuze.h"
 #include "uitleg.h"
+#include "werk.h"
+#include "werkbestand.h"
 #include "zoekgeheugen.h"
 #include "zoeksecties.h"
 
@@ -101,6 +104,65 @@ std::string invoerOnder(const regels::InvoerOnder &invoer)
 {
     return json::lijst({invoer.hoek, invoer.diameter, invoer.aantal1000, invoer.aantal500,
                         invoer.aantal330, invoer.aantal200});
+}
+
+// The page's fields of a job, as typed, in the order of its link, each
+// after a unit separator: no field holds one (the page makes sure).
+constexpr char veldscheiding = '\x1f';
+
+regels::Werk werkUit(const char *velden)
+{
+    std::vector<std::string> v(1);
+    for (const char *c = velden; *c; ++c) {
+        if (*c == veldscheiding)
+            v.emplace_back();
+        else
+            v.back() += *c;
+    }
+    v.resize(17);
+    regels::Werk w;
+    std::string *naar[] = {&w.hoek,       &w.diameter, &w.versleping, &w.hoek2,      &w.diameter2,
+                           &w.n1000,      &w.n500,     &w.n330,       &w.n200,       &w.hoogte,
+                           nullptr,       nullptr,     &w.maxover,    &w.doorvoeren, &w.rij,
+                           &w.referentie, &w.notitie};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (naar[i])
+            *naar[i] = v[i];
+    w.alle = v[10] == "ja";
+    w.minstens = v[11] == "ja";
+    return regels::alsNeutraal(w, *getallen);
+}
+
+// A job's fields as the page fills them, in the user's format.
+std::string velden(const regels::Werk &neutraal)
+{
+    const regels::Werk w = regels::alsGetypt(neutraal, *getallen);
+    const auto vink = [](bool aan) { return json::tekst(aan ? "ja" : ""); };
+    return json::object({{"hoek", json::tekst(w.hoek)},
+                         {"diameter", json::tekst(w.diameter)},
+                         {"versleping", json::tekst(w.versleping)},
+                         {"hoek2", json::tekst(w.hoek2)},
+                         {"diameter2", json::tekst(w.diameter2)},
+                         {"n1000", json::tekst(w.n1000)},
+                         {"n500", json::tekst(w.n500)},
+                         {"n330", json::tekst(w.n330)},
+                         {"n200", json::tekst(w.n200)},
+                         {"hoogte", json::tekst(w.hoogte)},
+                         {"alle", vink(w.alle)},
+                         {"minstens", vink(w.minstens)},
+                         {"maxover", json::tekst(w.maxover)},
+                         {"doorvoeren", json::tekst(w.doorvoeren)},
+                         {"rij", json::tekst(w.rij)},
+                         {"referentie", json::tekst(w.referentie)},
+                         {"notitie", json::tekst(w.notitie)}});
+}
+
+std::string werkAfloop(const regels::Werkafloop &afloop, bool weggelaten = false)
+{
+    return json::object({{"titel", json::tekst(regels::werkTitel)},
+                         {"fout", json::tekst(afloop.melding)},
+                         {"velden", afloop.werk ? velden(*afloop.werk) : "null"},
+                         {"weggelaten", weggelaten ? "true" : "false"}});
 }
 
 } // namespace
@@ -211,7 +273,7 @@ const char *vs_kies_secties(int alleHoeken, const char *hoogte, int minstens, co
     if (const versleping::Sectiekeuze *nieuw = optie(gekozen))
         keuze = *nieuw;
     tabel = regels::kiesSecties(
-        vraag, {alleHoeken != 0, hoogte, minstens != 0, maxOver, doorvoeren}, *getallen);
+        vraag, {alleHoeken != 0, hoogte, minstens != 0, maxOver, doorvoeren, "", ""}, *getallen);
     return geef(json::object({{"kolommen", json::lijst(tabel.kolommen)},
                               {"rij", std::to_string(regels::rijNaWijziging(tabel, keuze, vraag))},
                               {"rijen", rijen(tabel.rijen)},
@@ -319,6 +381,35 @@ const char *vs_printen(const char *lengte, const char *hoogte, const char *verHo
 {
     const auto m = regels::magPrinten(lengte, hoogte, verHor, verVerticaal);
     return geef(m ? melding(*m) : "null");
+}
+
+// A link the page was opened with: {titel, fout, velden, weggelaten}, the
+// fields in the user's format and null with the reason in fout where the
+// link is damaged; weggelaten where an older link's passages were left out.
+const char *vs_koppeling_lees(const char *adres)
+{
+    const regels::Koppelingafloop afloop = regels::uitKoppeling(adres);
+    return geef(werkAfloop(afloop, afloop.doorvoerenWeggelaten));
+}
+
+// The page's fields (see werkUit) as a .versleping file.
+const char *vs_werk_bestand(const char *velden)
+{
+    return geef(regels::alsBestand(werkUit(velden)));
+}
+
+// A file's text read as a job, as vs_koppeling_lees answers.
+const char *vs_werk_lees(const char *tekst)
+{
+    return geef(werkAfloop(regels::uitBestand(tekst)));
+}
+
+// A file of this many bytes refused before it is read, as vs_werk_lees
+// refuses; null for one that may be read.
+const char *vs_werk_grootte(double bytes)
+{
+    const std::string fout = regels::bestandsgrootteFout(bytes < 0 ? 0 : std::size_t(bytes));
+    return geef(fout.empty() ? "null" : werkAfloop({std::nullopt, fout}));
 }
 
 // A number as the user would type it, in the format given to vs_begin.

@@ -1,7 +1,8 @@
 // The inputs of both calculators as texts by field: kept in the browser over
 // a reload or a tab the phone discarded, and carried in a link. In a link,
 // numbers are written in one neutral form ("1500.5"), whatever the sender's
-// format, and the receiver sees them in its own.
+// format; the rules read a link (vs_koppeling_lees), and the receiver sees
+// them in its own.
 const BEWAARPLAATS = 'versleping-invoer';
 
 // The fields, by their name in a link: both calculators, and the choices of
@@ -15,14 +16,17 @@ export const VELDEN = {
   maxover: 'txtMaxOver', doorvoeren: 'txtDoorvoeren',
 };
 
-// Every name kept and sent: the fields, and the row of Zoek secties taken
-// over, as the rules write it ("rij").
-export const NAMEN = [...Object.keys(VELDEN), 'rij'];
+// The job's name and note, typed in Zoek secties and printed on its plan.
+export const NOTITIES = { referentie: 'txtReferentie', notitie: 'txtNotitie' };
+
+// Every name kept and sent, in the order the rules read a job: the fields,
+// the row of Zoek secties taken over, as the rules write it ("rij"), and the
+// name and note.
+export const NAMEN = [...Object.keys(VELDEN), 'rij', ...Object.keys(NOTITIES)];
+const LANGSTE = { referentie: 200, notitie: 2000 };
 
 // The numbers a link writes in the neutral form.
 const GETALLEN = ['versleping', 'hoogte', 'maxover'];
-
-const NEUTRAAL = /^[-+]?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?$/i;
 
 // The passages are pairs of numbers, "van-tot; ...": in a link each number
 // in the neutral form, "2400.5-2650;5100-5400", marked so by notatie.
@@ -44,20 +48,12 @@ function neutraal(doorvoeren, lees) {
   return uit.length > 0 ? uit.join(';') : null;
 }
 
-// Neutral passages in the receiver's format, or null where they are not.
-function alsGetypt(doorvoeren, schrijf) {
-  const paren = doorvoeren.split(';').map((paar) => paar.split('-'));
-  if (!paren.every((paar) => paar.length === 2 && paar.every((g) => NEUTRAAL.test(g))))
-    return null;
-  return paren.map(([van, tot]) => `${schrijf(Number(van))}-${schrijf(Number(tot))}`).join('; ');
-}
-
 // Only texts, only known fields, and nothing longer than anyone types.
 function schoon(invoer) {
   const uit = {};
   for (const naam of NAMEN) {
     const tekst = invoer?.[naam];
-    if (typeof tekst === 'string' && tekst.length <= 100)
+    if (typeof tekst === 'string' && tekst.length <= (LANGSTE[naam] ?? 100))
       uit[naam] = tekst;
   }
   return uit;
@@ -98,48 +94,4 @@ export function link(invoer, lees, basis = location.href) {
     adres.searchParams.set(naam, getal === null ? tekst : String(getal));
   }
   return adres.href;
-}
-
-// The inputs a link carries, or nothing when it carries none; the shift and
-// the height in the receiver's format (schrijf gives it) when they are in
-// the neutral form.
-export function uitLink(adres, schrijf) {
-  const velden = new URL(adres).searchParams;
-  const invoer = {};
-  for (const naam of NAMEN)
-    if (velden.has(naam))
-      invoer[naam] = velden.get(naam);
-  if (Object.keys(invoer).length === 0)
-    return null;
-  for (const naam of GETALLEN) {
-    const getal = Number(invoer[naam]);
-    if (NEUTRAAL.test(invoer[naam] ?? '') && Number.isFinite(getal))
-      invoer[naam] = schrijf(getal);
-  }
-  if (invoer.doorvoeren !== undefined) {
-    const doorvoeren = doorvoerenUit(velden, schrijf);
-    if (doorvoeren === null)
-      delete invoer.doorvoeren;
-    else
-      invoer.doorvoeren = doorvoeren;
-  }
-  return schoon(invoer);
-}
-
-// A link's passages in the receiver's format (schrijf), or null where they
-// may not read the same here: written in the neutral form, they do; as
-// typed by an older link, only without a decimal or group sign, since
-// "2.400" is 2400 in Dutch and 2.4 in English. Those are left out and the
-// page says so.
-function doorvoerenUit(velden, schrijf) {
-  const doorvoeren = velden.get('doorvoeren') ?? '';
-  if (velden.get(NOTATIE) === 'neutraal')
-    return alsGetypt(doorvoeren, schrijf);
-  return /[.,]/.test(doorvoeren) ? null : doorvoeren;
-}
-
-// Whether a link's passages were left out, as doorvoerenUit says.
-export function doorvoerenWeggelaten(adres) {
-  const velden = new URL(adres).searchParams;
-  return velden.has('doorvoeren') && doorvoerenUit(velden, String) === null;
 }

@@ -31,6 +31,8 @@ export function maakStartrekenaar(module) {
     schrijf: module.cwrap('vs_schrijf', 'string', ['number']),
     // The working values as a text, to hand on to the whole module.
     waarden: module.cwrap('vs_waarden', 'string', []),
+    // A link the page opened with, as a job: { titel, fout, velden, weggelaten }.
+    leesKoppeling: metTekst('vs_koppeling_lees', 1),
   };
 }
 
@@ -44,6 +46,7 @@ export function maakRekenaar(module) {
   const tekening = module.cwrap('vs_tekening', 'string', ['number', 'number', 'number']);
   const zoekSecties = metTekst('vs_zoek_secties', 9);
   const zetWaarden = module.cwrap('vs_zet_waarden', 'number', ['string']);
+  const werkGrootte = module.cwrap('vs_werk_grootte', 'string', ['number']);
   return {
     ...maakStartrekenaar(module),
     // The working values a start module gave (see waarden); false, and
@@ -64,5 +67,11 @@ export function maakRekenaar(module) {
     tekening: (keuze, breedte, hoogte) => JSON.parse(tekening(keuze, breedte, hoogte)),
     // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),
+    // A job: the page's fields (see werk.js) as a file, a file's text as
+    // fields (as leesKoppeling), and a file refused by its size alone (null
+    // for one that may be read).
+    werkBestand: module.cwrap('vs_werk_bestand', 'string', ['string']),
+    leesWerk: metTekst('vs_werk_lees', 1),
+    werkGrootte: (bytes) => JSON.parse(werkGrootte(bytes)),
   };
 }

@@ -72,9 +72,28 @@ function tekening(svg) {
   return [document.importNode(ontleed.documentElement, true)];
 }
 
+// The job's link as a QR code (qrcodegen, error correction M) in SVG: one
+// path of dark modules inside a quiet zone of four, sharp on any paper.
+function qrCode(qrcodegen, tekst) {
+  const code = qrcodegen.QrCode.encodeText(tekst, qrcodegen.QrCode.Ecc.MEDIUM);
+  const rand = 4;
+  const maat = code.size + 2 * rand;
+  let pad = '';
+  for (let y = 0; y < code.size; y++)
+    for (let x = 0; x < code.size; x++)
+      if (code.getModule(x, y))
+        pad += `M${x + rand},${y + rand}h1v1h-1z`;
+  const svg = new DOMParser().parseFromString(
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${maat} ${maat}" shape-rendering="crispEdges">` +
+    `<rect width="${maat}" height="${maat}" fill="#fff"/><path d="${pad}" fill="#000"/></svg>`,
+    'image/svg+xml');
+  return document.importNode(svg.documentElement, true);
+}
+
 // Opens the dialog for the outcome of Zoek secties; resolves with the row
-// taken (counted from 0), or null.
-export function kiesSectie(rekenaar, zoek) {
+// taken (counted from 0), or null. opties.koppeling gives the job's link
+// and opties.qrcode the QR code generator, for the printed plan.
+export function kiesSectie(rekenaar, zoek, opties) {
   const venster = $('dlgSecties');
   const tabel = $('tblSecties');
   const terug = document.activeElement;
@@ -171,7 +190,16 @@ export function kiesSectie(rekenaar, zoek) {
   };
   // Only the plan, on paper or through the browser's "Save as PDF", which
   // offers the page's title as the file's name: the plan's own.
-  const drukPlan = () => {
+  const qrcodegen = opties.qrcode().catch(() => null);
+  const drukPlan = async () => {
+    // Headed by the job, with its link as a QR code for the phone on the
+    // roof (left out where the generator could not be loaded).
+    $('planReferentie').textContent = $('txtReferentie').value.trim();
+    $('planNotitie').textContent = $('txtNotitie').value.trim();
+    const koppeling = opties.koppeling();
+    const generator = await qrcodegen;
+    $('planQr').replaceChildren(...(generator ? [qrCode(generator, koppeling)] : []));
+    $('planKoppeling').textContent = generator ? koppeling : '';
     // The drawing is made for paper only, when it goes there.
     const opPapier = rekenaar.bestellen(gekozen);
     const { titel, plan, maten, bestandsnaam, opbouwKop, lang } = opPapier;

@@ -3,7 +3,8 @@
 import { maakRekenaar, maakStartrekenaar } from './rekenaar.js';
 import { notatieVan } from './taalnotatie.js';
 import { kiesSectie } from './secties.js';
-import { VELDEN, bewaar, bewaard, doorvoerenWeggelaten, link, uitLink } from './invoer.js';
+import { NAMEN, NOTITIES, VELDEN, bewaar, bewaard, link } from './invoer.js';
+import { leesWerk, ontvangWerken, slaWerkOp } from './werk.js';
 
 const $ = (id) => document.getElementById(id);
 let rekenaar; // the calculators at the start; the whole module once it came
@@ -188,16 +189,73 @@ async function zoekSecties() {
     toonUitkomst(zoek.boven.uitkomst, zoek.boven.uitleg);
   if (zoek.melding)
     return toonMelding(zoek.melding);
-  const keuze = await kiesSectie(rekenaar, zoek);
+  const keuze = await kiesSectie(rekenaar, zoek, {
+    koppeling: () => link(invoer(), rekenaar.lees),
+    qrcode: () => import('./qrcodegen.mjs').then((m) => m.default),
+  });
   if (keuze !== null)
     await neemOver(keuze);
+}
+
+// --- a job as a file ---
+
+// As at the start: nothing picked, typed or calculated.
+function maakLeeg() {
+  for (const id of ['cmbHoek', 'cmbHoek2'])
+    $(id).value = '';
+  for (const id of ['cmbDiameter', 'cmbDiameter2']) {
+    vulKeuze($(id), []);
+    $(id).disabled = true;
+  }
+  for (const id of ['cmb1000', 'cmb500', 'cmb330', 'cmb200'])
+    $(id).selectedIndex = 0;
+  for (const id of ['txtHorVersleping', 'txtBeschikbareHoogte', 'txtMaxOver', 'txtDoorvoeren',
+    ...Object.values(NOTITIES), 'txtA', 'txtB', 'txtLengte', 'txtHoogte', 'txtVerHor', 'txtVerVerticaal'])
+    $(id).value = '';
+  for (const id of ['chkAlleHoeken', 'chkMinstens'])
+    $(id).checked = false;
+  $('lblUitleg').textContent = '';
+  markeer('boven', false);
+  markeer('onder', false);
+}
+
+// A job read (see werk.js) replaces everything, as if typed into a fresh
+// page; a job that is none changes nothing. Zoek secties, when open, opens
+// again on the new job.
+async function openWerk(gelezen) {
+  if (!gelezen.velden)
+    return toonMelding({ titel: gelezen.titel, tekst: gelezen.fout });
+  const venster = $('dlgSecties');
+  const heropen = venster.open;
+  if (heropen) {
+    const dicht = new Promise((klaar) => venster.addEventListener('close', klaar, { once: true }));
+    $('cmdAnnuleren').click();
+    await dicht;
+  }
+  rekenaar.begin(notatie);
+  maakLeeg();
+  herstel(gelezen.velden);
+  bewaar(invoer());
+  volgAdres();
+  if (heropen && $('txtLengte').value !== '')
+    await zoekSecties();
+}
+
+async function openBestand(bestand) {
+  try {
+    await geheleModule();
+  } catch {
+    return toonMelding(teksten.nietGeladen);
+  }
+  return openWerk(await leesWerk(rekenaar, bestand));
 }
 
 // --- the inputs, kept and sent ---
 
 const waarde = (veld) => (veld.type === 'checkbox' ? (veld.checked ? 'ja' : '') : veld.value);
 const invoer = () => ({
-  ...Object.fromEntries(Object.entries(VELDEN).map(([naam, id]) => [naam, waarde($(id))])),
+  ...Object.fromEntries(Object.entries({ ...VELDEN, ...NOTITIES })
+    .map(([naam, id]) => [naam, waarde($(id))])),
   rij: rekenaar.geheugen(),
 });
 
@@ -228,6 +286,9 @@ function herstel(terug) {
   for (const naam of ['hoogte', 'maxover', 'doorvoeren'])
     if (terug[naam] !== undefined)
       $(VELDEN[naam]).value = terug[naam];
+  for (const [naam, id] of Object.entries(NOTITIES))
+    if (terug[naam] !== undefined)
+      $(id).value = terug[naam];
   for (const naam of ['alle', 'minstens'])
     $(VELDEN[naam]).checked = terug[naam] === 'ja';
 
@@ -293,6 +354,15 @@ function verbind() {
       window.print();
   });
   $('cmdDelen').addEventListener('click', deel);
+  $('cmdWerkOpslaan').addEventListener('click', () => slaWerkOp(rekenaar, invoer()));
+  $('cmdWerkOpenen').addEventListener('click', () => $('bestandWerk').click());
+  $('bestandWerk').addEventListener('change', () => {
+    const bestand = $('bestandWerk').files[0];
+    $('bestandWerk').value = '';
+    if (bestand)
+      openBestand(bestand);
+  });
+  ontvangWerken(openBestand);
   $('meldingOk').addEventListener('click', () => $('melding').close());
   for (const gebeurtenis of ['change', 'input']) {
     for (const deel of [document.querySelector('main'), $('dlgSecties')])
@@ -320,19 +390,25 @@ async function start() {
   teksten = rekenaar.teksten();
   verbind();
   await pauze();
-  const uitEenLink = uitLink(location.href, rekenaar.schrijf);
-  const terug = uitEenLink ?? bewaard();
+  // A link of the page's: read by the rules, as the desktop reads it. One
+  // that is damaged changes nothing, and says why once the page is ready.
+  const vanLink = NAMEN.some((naam) => new URL(location.href).searchParams.has(naam))
+    ? rekenaar.leesKoppeling(location.href) : null;
+  const terug = vanLink?.velden ?? bewaard();
   if (Object.keys(terug).length > 0)
     herstel(terug);
   // A link is used once: from here on the inputs are kept as any others.
-  if (uitEenLink) {
-    if (doorvoerenWeggelaten(location.href))
+  if (vanLink) {
+    if (vanLink.weggelaten)
       $('lblGedeeld').textContent = teksten.doorvoerenWeggelaten;
-    bewaar(invoer());
+    if (vanLink.velden)
+      bewaar(invoer());
     history.replaceState(null, '', location.pathname);
   }
   for (const knop of document.querySelectorAll('main button'))
     knop.disabled = false;
+  if (vanLink && !vanLink.velden)
+    toonMelding({ titel: vanLink.titel, tekst: vanLink.fout });
   document.body.dataset.klaar = 'ja'; // the first calculation can be answered from here on
   performance.mark('versleping-klaar'); // for make bench
 }

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { notatieVoor } from '../notatie.js';
-import { doorvoerenWeggelaten, link, uitLink } from '../invoer.js';
+import { link } from '../invoer.js';
 import { laadRekenaar } from './module.mjs';
 
 const rekenaar = await laadRekenaar();
@@ -42,10 +42,10 @@ test('passages sent in any format arrive as the same heights in any other', () =
     assert.ok(adres.includes('notatie=neutraal'), adres);
     for (const ontvanger of TALEN) {
       inTaal(ontvanger);
-      const aangekomen = uitLink(adres, rekenaar.schrijf).doorvoeren;
-      assert.deepEqual(gelezen(ontvanger, aangekomen), HOOGTEN,
-        `${zender} to ${ontvanger}: ${aangekomen}`);
-      assert.equal(doorvoerenWeggelaten(adres), false);
+      const { velden, weggelaten } = rekenaar.leesKoppeling(adres);
+      assert.deepEqual(gelezen(ontvanger, velden.doorvoeren), HOOGTEN,
+        `${zender} to ${ontvanger}: ${velden.doorvoeren}`);
+      assert.equal(weggelaten, false);
     }
   }
 });
@@ -54,26 +54,27 @@ test('passages that do not read travel as typed, and are then held to the older 
   inTaal('nl-NL');
   const adres = link({ doorvoeren: '2400-hoog' }, rekenaar.lees, basis);
   assert.equal(adres, `${basis}?doorvoeren=2400-hoog`);
-  assert.equal(uitLink(adres, rekenaar.schrijf).doorvoeren, '2400-hoog');
+  assert.equal(rekenaar.leesKoppeling(adres).velden.doorvoeren, '2400-hoog');
 });
 
 test('an older link keeps its passages only where they read alike everywhere', () => {
   const gevallen = [
     ['2400-2650; 5100-5400', '2400-2650; 5100-5400'],
     ['2400\u20132650', '2400\u20132650'],
-    ['2.400-2.650', undefined],
-    ['2400,5-2650', undefined],
-    ['2,400-2,650', undefined],
-    ['2400.5-2650', undefined],
+    ['2.400-2.650', ''],
+    ['2400,5-2650', ''],
+    ['2,400-2,650', ''],
+    ['2400.5-2650', ''],
   ];
   inTaal('en-US');
   for (const [tekst, verwacht] of gevallen) {
     const adres = `${basis}?hoek=45&doorvoeren=${encodeURIComponent(tekst)}`;
-    assert.equal(uitLink(adres, rekenaar.schrijf).doorvoeren, verwacht, tekst);
-    assert.equal(doorvoerenWeggelaten(adres), verwacht === undefined, tekst);
+    const { velden, weggelaten } = rekenaar.leesKoppeling(adres);
+    assert.equal(velden.doorvoeren, verwacht, tekst);
+    assert.equal(weggelaten, verwacht === '', tekst);
   }
-  // A neutral form that is not neutral is left out too, never read otherwise.
-  const vals = `${basis}?doorvoeren=2.400,5-2650&notatie=neutraal`;
-  assert.equal(uitLink(vals, rekenaar.schrijf).doorvoeren, undefined);
-  assert.equal(doorvoerenWeggelaten(vals), true);
+  // A neutral form that is not neutral is a damaged link, never read otherwise.
+  const vals = rekenaar.leesKoppeling(`${basis}?doorvoeren=2.400,5-2650&notatie=neutraal`);
+  assert.equal(vals.velden, null);
+  assert.match(vals.fout, /doorvoeren zijn beschadigd/);
 });
