@@ -39,9 +39,13 @@ bench: build web-dist deps-test
 	@echo
 	./$(BUILD_DIR)/bench/zoekmeting
 	@echo
+	./$(BUILD_DIR)/bench/werkmeting $(RUNS)
+	@echo
 	/usr/bin/python3 bench/paginameting.py $(SITE) $(RUNS)
 	@echo
 	/usr/bin/python3 bench/toetsmeting.py $(SITE) $(RUNS)
+	@echo
+	/usr/bin/python3 bench/werkmeting.py $(SITE) $(RUNS)
 	@echo
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	node bench/motorenmeting.mjs $(SITE) $(RUNS)
@@ -144,7 +148,8 @@ test-web: web-dist deps-test
 	cd web/tests && npm ci --no-audit --no-fund --silent
 	VERSLEPING_SITE=$(CURDIR)/$(SITE) VERSLEPING_GEVALLEN=$(CURDIR)/tests/gevallen \
 		node --test web/tests/
-	/usr/bin/python3 web/tests/pagina_test.py $(SITE) web/tests/node_modules/axe-core/axe.min.js tests/gevallen
+	VERSLEPING_PROGRAMMA=$(CURDIR)/$(BUILD_DIR)/app/versleping \
+		/usr/bin/python3 web/tests/pagina_test.py $(SITE) web/tests/node_modules/axe-core/axe.min.js tests/gevallen
 	/usr/bin/python3 web/tests/nginx_test.py $(WEB_DIR)/versleping-web-$(VERSIE).tar.gz
 
 format-check: deps-test

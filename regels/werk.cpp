@@ -257,10 +257,15 @@ Werk alsNeutraal(const Werk &g, const Getallen &getallen)
     w.diameter = gekozen(g.diameter, diametersVoor(w.hoek));
     w.hoek2 = gekozen(g.hoek2, &hoeken());
     w.diameter2 = gekozen(g.diameter2, diametersVoor(w.hoek2));
-    w.n1000 = gekozen(g.n1000, &aantallen());
-    w.n500 = gekozen(g.n500, &aantallen());
-    w.n330 = gekozen(g.n330, &aantallen());
-    w.n200 = gekozen(g.n200, &aantallen());
+    // Without its angle the lower calculator holds nothing of the job: the
+    // page's count lists start on 0 where the window's start empty, and
+    // either way the job is the same.
+    if (!w.hoek2.empty()) {
+        w.n1000 = gekozen(g.n1000, &aantallen());
+        w.n500 = gekozen(g.n500, &aantallen());
+        w.n330 = gekozen(g.n330, &aantallen());
+        w.n200 = gekozen(g.n200, &aantallen());
+    }
     w.versleping = schoon(naarNeutraal(g.versleping, getallen), langsteVeld);
     w.hoogte = schoon(naarNeutraal(g.hoogte, getallen), langsteVeld);
     w.maxover = schoon(naarNeutraal(g.maxover, getallen), langsteVeld);

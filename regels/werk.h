@@ -55,7 +55,7 @@ std::string doorvoerenUitNeutraal(const std::string &neutraal, const Getallen &g
 // and the neutral form. To the neutral form, a list's text that the list
 // does not offer counts as nothing picked, and a text longer than its field
 // takes or holding control characters is mended, so that every job written
-// reads back.
+// reads back. Without the lower angle, its counts are no part of the job.
 Werk alsNeutraal(const Werk &getypt, const Getallen &getallen);
 Werk alsGetypt(const Werk &neutraal, const Getallen &getallen);
 

@@ -396,6 +396,9 @@ class WerkVensterTest : public MetVenster
         for (const QString &bron : {bestand, koppeling}) {
             venster = std::make_unique<frmZolt>();
             wachtOpVenster(*venster);
+            // Over another job, its row taken over: opening replaces all of it.
+            venster->open(
+                werken.filePath(naam == "gids-5" ? "gids-2.versleping" : "gids-5.versleping"));
             venster->open(bron);
             QString getoond;
             QString gelinkt;
@@ -404,6 +407,10 @@ class WerkVensterTest : public MetVenster
                 *venster,
                 [&](dlgSecties *dialoog) {
                     getoond = zoals(dialoog);
+                    // Drawn as shown: the screen reader hears the run.
+                    const QString naam =
+                        dialoog->findChild<QWidget *>("picOpbouw")->accessibleName();
+                    QVERIFY2(naam.startsWith("Opbouw getekend: versleping"), qPrintable(naam));
                     QTest::mouseClick(dialoog->findChild<QPushButton *>("cmdKoppeling"),
                                       Qt::LeftButton);
                     gelinkt = QGuiApplication::clipboard()->text();

@@ -392,6 +392,13 @@ const char *vs_koppeling_lees(const char *adres)
     return geef(werkAfloop(afloop, afloop.doorvoerenWeggelaten));
 }
 
+// The page's fields (see werkUit) as the page's link on adres, as the
+// desktop writes it.
+const char *vs_koppeling(const char *velden, const char *adres)
+{
+    return geef(regels::alsKoppeling(werkUit(velden), adres));
+}
+
 // The page's fields (see werkUit) as a .versleping file.
 const char *vs_werk_bestand(const char *velden)
 {

@@ -1,8 +1,8 @@
 // The inputs of both calculators as texts by field: kept in the browser over
-// a reload or a tab the phone discarded, and carried in a link. In a link,
-// numbers are written in one neutral form ("1500.5"), whatever the sender's
-// format; the rules read a link (vs_koppeling_lees), and the receiver sees
-// them in its own.
+// a reload or a tab the phone discarded, and carried in a link. The rules
+// write and read the link (vs_koppeling, vs_koppeling_lees), as on the
+// desktop: numbers in one neutral form ("1500.5"), whatever the sender's
+// format, and the receiver sees them in its own.
 const BEWAARPLAATS = 'versleping-invoer';
 
 // The fields, by their name in a link: both calculators, and the choices of
@@ -24,29 +24,6 @@ export const NOTITIES = { referentie: 'txtReferentie', notitie: 'txtNotitie' };
 // name and note.
 export const NAMEN = [...Object.keys(VELDEN), 'rij', ...Object.keys(NOTITIES)];
 const LANGSTE = { referentie: 200, notitie: 2000 };
-
-// The numbers a link writes in the neutral form.
-const GETALLEN = ['versleping', 'hoogte', 'maxover'];
-
-// The passages are pairs of numbers, "van-tot; ...": in a link each number
-// in the neutral form, "2400.5-2650;5100-5400", marked so by notatie.
-const NOTATIE = 'notatie';
-const PAAR = /^(.+?)\s*[-\u2013]\s*(.+)$/;
-
-// The passages as the neutral form writes them, or null where a height does
-// not read (lees gives a number or null).
-function neutraal(doorvoeren, lees) {
-  const uit = [];
-  for (const paar of doorvoeren.split(';').map((d) => d.trim()).filter((d) => d !== '')) {
-    const delen = PAAR.exec(paar);
-    const van = delen && lees(delen[1]);
-    const tot = delen && lees(delen[2]);
-    if (van === null || tot === null)
-      return null;
-    uit.push(`${van}-${tot}`);
-  }
-  return uit.length > 0 ? uit.join(';') : null;
-}
 
 // Only texts, only known fields, and nothing longer than anyone types.
 function schoon(invoer) {
@@ -73,25 +50,4 @@ export function bewaard() {
   } catch {
     return {};
   }
-}
-
-// The address with the inputs: the shift and the height in the neutral form
-// when they read as a number (lees gives it, or null), otherwise as typed.
-export function link(invoer, lees, basis = location.href) {
-  const adres = new URL(basis);
-  adres.search = '';
-  adres.hash = '';
-  for (const [naam, tekst] of Object.entries(schoon(invoer))) {
-    if (tekst === '')
-      continue;
-    const doorvoeren = naam === 'doorvoeren' ? neutraal(tekst, lees) : null;
-    if (doorvoeren !== null) {
-      adres.searchParams.set(naam, doorvoeren);
-      adres.searchParams.set(NOTATIE, 'neutraal');
-      continue;
-    }
-    const getal = GETALLEN.includes(naam) ? lees(tekst) : null;
-    adres.searchParams.set(naam, getal === null ? tekst : String(getal));
-  }
-  return adres.href;
 }

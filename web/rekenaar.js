@@ -31,8 +31,10 @@ export function maakStartrekenaar(module) {
     schrijf: module.cwrap('vs_schrijf', 'string', ['number']),
     // The working values as a text, to hand on to the whole module.
     waarden: module.cwrap('vs_waarden', 'string', []),
-    // A link the page opened with, as a job: { titel, fout, velden, weggelaten }.
+    // A link the page opened with, as a job: { titel, fout, velden, weggelaten };
+    // and the link of the page's fields (see werk.js) on an address.
     leesKoppeling: metTekst('vs_koppeling_lees', 1),
+    koppeling: module.cwrap('vs_koppeling', 'string', ['string', 'string']),
   };
 }
 

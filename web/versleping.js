@@ -3,8 +3,8 @@
 import { maakRekenaar, maakStartrekenaar } from './rekenaar.js';
 import { notatieVan } from './taalnotatie.js';
 import { kiesSectie } from './secties.js';
-import { NAMEN, NOTITIES, VELDEN, bewaar, bewaard, link } from './invoer.js';
-import { leesWerk, ontvangWerken, slaWerkOp } from './werk.js';
+import { NAMEN, NOTITIES, VELDEN, bewaar, bewaard } from './invoer.js';
+import { leesWerk, ontvangWerken, slaWerkOp, werkVelden } from './werk.js';
 
 const $ = (id) => document.getElementById(id);
 let rekenaar; // the calculators at the start; the whole module once it came
@@ -190,7 +190,7 @@ async function zoekSecties() {
   if (zoek.melding)
     return toonMelding(zoek.melding);
   const keuze = await kiesSectie(rekenaar, zoek, {
-    koppeling: () => link(invoer(), rekenaar.lees),
+    koppeling: () => link(),
     qrcode: () => import('./qrcodegen.mjs').then((m) => m.default),
   });
   if (keuze !== null)
@@ -298,17 +298,20 @@ function herstel(terug) {
       toonUitkomst(afloop.uitkomst, afloop.uitleg);
 }
 
+// The link to the inputs on this page's address, as the rules write it.
+const link = () => rekenaar.koppeling(werkVelden(invoer()), location.href);
+
 // An address that carries inputs follows them, so that a reload never puts
 // back a link's values over later work.
 function volgAdres() {
   if (location.search)
-    history.replaceState(null, '', link(invoer(), rekenaar.lees));
+    history.replaceState(null, '', link());
 }
 
 // The link to these inputs: shared where the device shares (a phone),
 // otherwise copied; either way in the address bar too.
 async function deel() {
-  const adres = link(invoer(), rekenaar.lees);
+  const adres = link();
   history.replaceState(null, '', adres);
   const regel = $('lblGedeeld');
   regel.textContent = '';

@@ -23,7 +23,21 @@ Opbouwbeeld::Opbouwbeeld(const regels::Getallen &getallen, QWidget *ouder)
 void Opbouwbeeld::toon(const std::optional<regels::Plan> &plan)
 {
     m_plan = plan;
-    maakTekening();
+    bijgewerkt();
+}
+
+void Opbouwbeeld::bijgewerkt()
+{
+    m_teTekenen = true;
+    if (isVisible())
+        maakTekening();
+}
+
+const regels::Tekening &Opbouwbeeld::tekening()
+{
+    if (m_teTekenen)
+        maakTekening();
+    return m_tekening;
 }
 
 // In the widget's own millimetres, so that the figures come out at the
@@ -34,12 +48,19 @@ void Opbouwbeeld::maakTekening()
     m_tekening = m_plan ? regels::tekenRun(*m_plan, m_getallen, width() / perMm, height() / perMm)
                         : regels::Tekening{};
     setAccessibleName(QString::fromStdString(m_plan ? m_tekening.naam : regels::nietsGetekend));
+    m_teTekenen = false;
     update();
 }
 
 void Opbouwbeeld::resizeEvent(QResizeEvent *)
 {
-    maakTekening();
+    bijgewerkt();
+}
+
+void Opbouwbeeld::showEvent(QShowEvent *)
+{
+    if (m_teTekenen)
+        maakTekening();
 }
 
 void Opbouwbeeld::paintEvent(QPaintEvent *)

@@ -19,16 +19,21 @@ class Opbouwbeeld : public QWidget
     Opbouwbeeld(const regels::Getallen &getallen, QWidget *ouder);
 
     void toon(const std::optional<regels::Plan> &plan);
-    const regels::Tekening &tekening() const { return m_tekening; }
+    const regels::Tekening &tekening();
 
   protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
+    void showEvent(QShowEvent *) override;
 
   private:
     void maakTekening();
+    void bijgewerkt();
 
     const regels::Getallen &m_getallen;
     std::optional<regels::Plan> m_plan;
     regels::Tekening m_tekening;
+    // A plan or a size the drawing does not show yet: drawn once shown, as
+    // a dialog being laid out sets both several times before it is.
+    bool m_teTekenen = false;
 };

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { notatieVoor } from '../notatie.js';
-import { link } from '../invoer.js';
+import { werkVelden } from '../werk.js';
 import { laadRekenaar } from './module.mjs';
 
 const rekenaar = await laadRekenaar();
@@ -38,7 +38,7 @@ test('passages sent in any format arrive as the same heights in any other', () =
     const tekst = getypt(zender);
     assert.deepEqual(gelezen(zender, tekst), HOOGTEN, `${zender} reads its own ${tekst}`);
     inTaal(zender);
-    const adres = link({ doorvoeren: tekst }, rekenaar.lees, basis);
+    const adres = rekenaar.koppeling(werkVelden({ doorvoeren: tekst }), basis);
     assert.ok(adres.includes('notatie=neutraal'), adres);
     for (const ontvanger of TALEN) {
       inTaal(ontvanger);
@@ -52,7 +52,7 @@ test('passages sent in any format arrive as the same heights in any other', () =
 
 test('passages that do not read travel as typed, and are then held to the older rule', () => {
   inTaal('nl-NL');
-  const adres = link({ doorvoeren: '2400-hoog' }, rekenaar.lees, basis);
+  const adres = rekenaar.koppeling(werkVelden({ doorvoeren: '2400-hoog' }), basis);
   assert.equal(adres, `${basis}?doorvoeren=2400-hoog`);
   assert.equal(rekenaar.leesKoppeling(adres).velden.doorvoeren, '2400-hoog');
 });

@@ -1226,6 +1226,211 @@ class PlanOpPapier(Keuze):
                 self.assertGreaterEqual(min(hoogten), 8)
 
 
+WERKEN = os.path.abspath(os.path.join(GEVALLEN, 'werken'))
+VOORBEELD = 'https://example.nl/versleping/'
+
+
+def werknamen():
+    return sorted(n[:-len('.versleping')] for n in os.listdir(WERKEN) if n.endswith('.versleping'))
+
+
+def lees_werk(naam, soort):
+    with open(os.path.join(WERKEN, f'{naam}.{soort}'), encoding='utf-8') as bestand:
+        return bestand.read()
+
+
+def qr_op_papier(driver):
+    """The page printed to PDF as it stands, its first page at 150 dpi read
+    as a phone reads a QR code: the text it holds, or ''."""
+    pdf = base64.b64decode(driver.execute_cdp_cmd('Page.printToPDF', {
+        'preferCSSPageSize': True})['data'])
+    with tempfile.TemporaryDirectory() as map:
+        pad = os.path.join(map, 'plan.pdf')
+        with open(pad, 'wb') as bestand:
+            bestand.write(pdf)
+        subprocess.run(['pdftoppm', '-r', '150', '-png', '-f', '1', '-l', '1', pad,
+                        os.path.join(map, 'pagina')], check=True)
+        gelezen = subprocess.run(['zbarimg', '-q', '--raw', os.path.join(map, 'pagina-1.png')],
+                                 capture_output=True, text=True)
+        tekst = subprocess.run(['pdftotext', pad, '-'], capture_output=True, text=True,
+                               check=True).stdout
+        return gelezen.stdout.strip(), tekst
+
+
+class Werken(Keuze):
+    """A job as a file and a link: what the desktop writes opens here to the
+    same lines, and what this page writes is what the desktop writes."""
+
+    def setUp(self):
+        super().setUp()
+        self.downloads = tempfile.mkdtemp(prefix='versleping-downloads-')
+        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {
+            'behavior': 'allow', 'downloadPath': self.downloads})
+
+    def tearDown(self):
+        shutil.rmtree(self.downloads, ignore_errors=True)
+        super().tearDown()
+
+    def kiesBestand(self, pad):
+        """The file picked in Werk openen's file chooser, as the browser
+        hands it to the page."""
+        invoer = self.el('bestandWerk')
+        self.driver.execute_script('arguments[0].hidden = false', invoer)
+        invoer.send_keys(pad)
+        self.driver.execute_script('arguments[0].hidden = true', invoer)
+
+    def zoals(self):
+        """What Zoek secties shows of the plan, as the shared table has it."""
+        regels = self.onderdelen('lstOpbouw')
+        uit = ''.join(r + '\n' for r in regels)
+        for id in ('lblRecht', 'lblOver', 'lblOpbouwMelding'):
+            uit += self.el(id).get_property('textContent') + '\n'
+        return uit
+
+    def openVanuitZoekSecties(self, pad):
+        """Zoek secties open on another job, then Werk openen: it opens
+        again on the job picked."""
+        self.zoek('1000')
+        vorige = self.zoals()
+        self.kiesBestand(pad)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: self.el('dlgSecties').get_property('open') and self.zoals() != vorige)
+
+    def test_elkWerkReistHeel(self):
+        for naam in werknamen():
+            with self.subTest(naam=naam):
+                verwacht = lees_werk(naam, 'opbouw')
+                # On the page the job before left: opening replaces it all.
+                self.openVanuitZoekSecties(os.path.join(WERKEN, f'{naam}.versleping'))
+                self.assertEqual(self.zoals(), verwacht)
+                # Saved again: the same bytes as the desktop writes.
+                for oud in os.listdir(self.downloads):
+                    os.remove(os.path.join(self.downloads, oud))
+                self.druk('cmdWerkOpslaan')
+                WebDriverWait(self.driver, 10).until(lambda d: [
+                    n for n in os.listdir(self.downloads) if n.endswith('.versleping')])
+                gemaakt = [n for n in os.listdir(self.downloads) if n.endswith('.versleping')][0]
+                with open(os.path.join(self.downloads, gemaakt), encoding='utf-8') as bestand:
+                    self.assertEqual(bestand.read(), lees_werk(naam, 'versleping'))
+                # Its link is the desktop's, on this page's address.
+                self.druk('cmdAnnuleren')
+                self.druk('cmdDelen')
+                koppeling = lees_werk(naam, 'koppeling').strip()
+                self.assertEqual(self.driver.current_url.replace(self.server.adres, VOORBEELD),
+                                 koppeling)
+                # And the desktop's link opens here to the same lines.
+                self.open(koppeling[len(VOORBEELD):])
+                self.assertIsNone(self.melding())
+                self.druk('cmdZoekSecties')
+                self.assertEqual(self.zoals(), verwacht)
+                self.druk('cmdAnnuleren')
+
+    def test_vanPapierNaarDeTelefoon(self):
+        """The printed plan's QR code, read back, opens the same plan."""
+        self.open()
+        self.openVanuitZoekSecties(os.path.join(WERKEN, 'gids-2.versleping'))
+        verwacht = self.zoals()
+        self.driver.execute_script('window.print = () => { document.body.dataset.afdruk = "ja"; }')
+        self.druk('cmdPlanAfdrukken')
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script('return document.body.dataset.afdruk') == 'ja')
+        gelezen, tekst = qr_op_papier(self.driver)
+        self.assertTrue(gelezen.startswith(self.server.adres + '?hoek=45&diameter=150'), gelezen)
+        self.assertIn('Fam. Jansen, Dorpsstraat 1', tekst)
+        self.druk('cmdAnnuleren')
+        self.driver.execute_script('localStorage.clear()')
+        self.driver.get(gelezen)
+        open_pagina(self.driver, gelezen)
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.zoals(), verwacht)
+        self.assertEqual(self.el('txtReferentie').get_property('value'), 'Fam. Jansen, Dorpsstraat 1')
+
+    def test_vanHetPapierVanHetVensterNaarDeTelefoon(self):
+        """The window's printed plan (its PDF, made without a window), its QR
+        code read back, opens here on the same plan."""
+        programma = os.environ.get('VERSLEPING_PROGRAMMA', '')
+        if not os.access(programma, os.X_OK):
+            self.skipTest('the desktop program is not built (make build)')
+        with tempfile.TemporaryDirectory() as map:
+            pdf = os.path.join(map, 'plan.pdf')
+            omgeving = {**os.environ, 'HOME': map, 'XDG_CONFIG_HOME': map, 'LC_ALL': 'nl_NL.UTF-8'}
+            for naam in ('DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
+                omgeving.pop(naam, None)
+            subprocess.run([programma, '--webadres', self.server.adres, '--pdf', pdf,
+                            os.path.join(WERKEN, 'hoog.versleping')], env=omgeving, check=True)
+            subprocess.run(['pdftoppm', '-r', '150', '-png', '-f', '1', '-l', '1', pdf,
+                            os.path.join(map, 'pagina')], check=True)
+            gelezen = subprocess.run(['zbarimg', '-q', '--raw', os.path.join(map, 'pagina-1.png')],
+                                     capture_output=True, text=True).stdout.strip()
+        self.assertTrue(gelezen.startswith(self.server.adres + '?'), gelezen)
+        open_pagina(self.driver, gelezen)
+        self.druk('cmdZoekSecties')
+        self.assertEqual(self.zoals(), lees_werk('hoog', 'opbouw'))
+
+    def test_watGeenWerkIsVeranderdNiets(self):
+        goed = lees_werk('gids-1', 'versleping')
+        gevallen = [
+            ('leeg', b'', 'Het bestand is leeg'),
+            ('geen JSON', b'<html></html>', 'geen JSON'),
+            ('afgebroken', goed[:60].encode(), 'onvolledig'),
+            ('ander JSON', b'{"naam": "x"}', 'ander soort JSON'),
+            ('nieuwer', goed.replace('"versie": 1', '"versie": 3').encode(), 'formaat 3'),
+            ('hoek', goed.replace('"hoek": 45', '"hoek": 60').encode(), 'de hoek 60°'),
+            ('10 MB', b' ' * (10 * 1024 * 1024), 'te groot'),
+        ]
+        map = tempfile.mkdtemp(prefix='versleping-slecht-')
+        self.addCleanup(shutil.rmtree, map, True)
+        self.zoek('1000')
+        self.zetKeuzes(False, '4546', False)
+        velden = ('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'txtBeschikbareHoogte',
+                  'txtLengte', 'txtDoorvoeren')
+        voor = self.waarden(*velden), self.zoals()
+        for naam, inhoud, reden in gevallen:
+            with self.subTest(naam=naam):
+                pad = os.path.join(map, naam.replace(' ', '-') + '.versleping')
+                with open(pad, 'wb') as bestand:
+                    bestand.write(inhoud)
+                self.kiesBestand(pad)
+                WebDriverWait(self.driver, 10).until(lambda d: self.melding())
+                titel, tekst = self.melding()
+                self.assertEqual(titel, 'Let op!')
+                self.assertIn(reden, tekst)
+                self.druk('meldingOk')
+                self.assertTrue(self.el('dlgSecties').get_property('open'))
+                self.assertEqual((self.waarden(*velden), self.zoals()), voor)
+
+    def test_eenBeschadigdeLinkVeranderdNiets(self):
+        self.boven('45', '200', '1000')
+        self.open('?hoek=45&diameter=999&versleping=500')
+        titel, tekst = self.melding()
+        self.assertEqual(titel, 'Let op!')
+        self.assertIn('diameter 999 mm is er niet bij 45°', tekst)
+        self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping'),
+                         ['45', '200', '1000'])
+        self.assertEqual(self.driver.current_url, self.server.adres)
+
+
+class WerkenEngels(Keuze):
+    """A job made in an English-format browser is the same job."""
+    taal = 'en-US'
+
+    def test_engelsGetyptNeutraalBewaard(self):
+        self.downloads = tempfile.mkdtemp(prefix='versleping-downloads-')
+        self.addCleanup(shutil.rmtree, self.downloads, True)
+        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {
+            'behavior': 'allow', 'downloadPath': self.downloads})
+        self.kies('cmbHoek', '45')
+        self.kies('cmbDiameter', '200')
+        self.typ('txtHorVersleping', '1500.5')
+        self.druk('cmdZoekSecties')
+        self.zetKeuzes(False, '4546.5', False, '62.5', '2400.5-2600')
+        self.druk('cmdWerkOpslaan')
+        WebDriverWait(self.driver, 10).until(
+            lambda d: os.path.exists(os.path.join(self.downloads, 'werk.versleping')))
+        with open(os.path.join(self.downloads, 'werk.versleping'), encoding='utf-8') as bestand:
+            self.assertEqual(bestand.read(), lees_werk('engels', 'versleping'))
+
+
 class Starten(Pagina):
     """The page starts wherever it can, and says so where it cannot."""
 
@@ -1419,20 +1624,24 @@ class Delen(Pagina):
         self.druk('cmdZoekSecties')
         self.assertEqual(self.waarden('txtBeschikbareHoogte', 'txtDoorvoeren'), ['6000', ''])
 
-    def test_eenBeschadigdeLinkLeestPerVeld(self):
+    def test_eenBeschadigdeLinkVeranderdNietsEnToontGeenOpmaak(self):
+        """A damaged link is refused whole, as a file is: its reason under
+        "Let op!" as plain text, markup in it never made into elements."""
         self.open('?hoek=99&diameter=%3Cimg%20src%3Dx%3E&versleping=%3Cb%3Eabc%3C%2Fb%3E'
                   '&hoek2=30&diameter2=150&n1000=11&n500=2')
+        titel, tekst = self.melding()
+        self.assertEqual(titel, 'Let op!')
+        self.assertIn('de hoek 99°', tekst)
+        self.druk('meldingOk')
         self.assertEqual(self.waarden('cmbHoek', 'cmbDiameter', 'txtHorVersleping', 'cmbHoek2',
                                       'cmbDiameter2', 'cmb1000', 'cmb500'),
-                         ['', '', '<b>abc</b>', '30', '150', '0', '2'])
+                         ['', '', '', '', '', '0', '0'])
         self.assertEqual(self.driver.execute_script(
             'return document.querySelectorAll("main img, dialog img").length'), 1)  # the sketch
-        self.assertEqual(self.waarden('txtVerHor', 'txtVerVerticaal'), ['543', '1183'])
-        self.kies('cmbHoek', '45')
-        self.kies('cmbDiameter', '200')
-        self.druk('cmdBereken')
-        self.assertEqual(self.melding(), ('Let op!', 'De lengte van de horizontale versleping '
-                                                     '"<b>abc</b>" is geen geldig getal.'))
+        self.open('?versleping=%3Cimg%20src%3Dx%3E')
+        self.assertEqual(self.waarden('txtHorVersleping'), ['<img src=x>'])
+        self.assertEqual(self.driver.execute_script(
+            'return document.querySelectorAll("main img, dialog img").length'), 1)
 
 
 class Getallen(Pagina):
