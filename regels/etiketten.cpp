@@ -38,6 +38,14 @@ bool snijden(Punt a, Punt b, Punt c, Punt d)
            ((k3 <= 0 && k4 >= 0) || (k3 >= 0 && k4 <= 0));
 }
 
+// Whether a line's bounding box keeps at least marge from the box: then so
+// does the line, and its distance need not be measured.
+bool verVan(Punt a, Punt b, const Vak &vak, double marge)
+{
+    return std::min(a.x, b.x) >= vak.rechts() + marge || std::max(a.x, b.x) <= vak.links - marge ||
+           std::min(a.y, b.y) >= vak.onder() + marge || std::max(a.y, b.y) <= vak.boven - marge;
+}
+
 } // namespace
 
 double afstand(Punt a, Punt b, const Vak &vak)
@@ -71,18 +79,27 @@ bool Etiketten::vrij(const Vak &vak) const
 {
     if (!opHetPapier(vak))
         return false;
-    for (const Tekst &ander : m_tekening.teksten)
-        if (vak.raakt(ander.vak()))
+    const auto &teksten = m_tekening.teksten;
+    if (m_vakken.size() > teksten.size())
+        m_vakken.clear();
+    for (std::size_t i = m_vakken.size(); i < teksten.size(); ++i)
+        m_vakken.push_back(teksten[i].vak());
+    for (const Vak &ander : m_vakken)
+        if (vak.raakt(ander))
             return false;
-    for (const Pad &pad : m_tekening.paden)
+    for (const Pad &pad : m_tekening.paden) {
+        const double marge = pad.dikte / 2 + ruimte;
         for (std::size_t i = 1; i < pad.punten.size(); ++i)
-            if (afstand(pad.punten[i - 1], pad.punten[i], vak) < pad.dikte / 2 + ruimte)
+            if (!verVan(pad.punten[i - 1], pad.punten[i], vak, marge) &&
+                afstand(pad.punten[i - 1], pad.punten[i], vak) < marge)
                 return false;
+    }
     // The joints' marks, the run's fixed end, the floor and the passages'
     // edges; not the hatching nor the thin dimension lines.
     for (const auto *lijnen : {&m_tekening.onder, &m_tekening.lijnen})
         for (const Lijn &lijn : *lijnen)
-            if (lijn.dikte >= 0.3 && afstand(lijn.a, lijn.b, vak) < lijn.dikte / 2)
+            if (lijn.dikte >= 0.3 && !verVan(lijn.a, lijn.b, vak, lijn.dikte / 2) &&
+                afstand(lijn.a, lijn.b, vak) < lijn.dikte / 2)
                 return false;
     return true;
 }

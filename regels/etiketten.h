@@ -35,6 +35,9 @@ class Etiketten
     bool zetOp(Etiket etiket, double dy);
 
     Tekening &m_tekening;
+    // The boxes of the drawing's texts, measured once each: a run of a
+    // hundred metres has hundreds, and each place tried is held against all.
+    mutable std::vector<Vak> m_vakken;
 };
 
 // How near a thick line comes to a box: 0 where they meet.
