@@ -65,7 +65,7 @@ SANITIZER_OPTIES := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 test-sanitizers: deps-test
-	cmake -S . -B $(BUILD_DIR)-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_SANITIZERS=ON
+	cmake -S . -B $(BUILD_DIR)-sanitizers -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_SANITIZERS=ON -DVERSLEPING_BENCH=OFF
 	cmake --build $(BUILD_DIR)-sanitizers
 	$(SANITIZER_OPTIES) ctest --test-dir $(BUILD_DIR)-sanitizers --output-on-failure --parallel 2 -E '^(installatie|pakket)$$'
 
@@ -98,7 +98,7 @@ fuzz-kort: fuzz-build
 # The build for systems without CUPS (Windows, macOS), which prints through
 # Qt's own printer path: built and its window tests run here too.
 test-zonder-cups: deps-test
-	cmake -S . -B $(BUILD_DIR)-zonder-cups -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_CUPS=OFF
+	cmake -S . -B $(BUILD_DIR)-zonder-cups -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_CUPS=OFF -DVERSLEPING_BENCH=OFF
 	cmake --build $(BUILD_DIR)-zonder-cups
 	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure --parallel 2 -E '^(installatie|pakket)$$'
 

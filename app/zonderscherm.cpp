@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -66,15 +67,18 @@ void alleenFouten(QtMsgType soort, const QMessageLogContext &, const QString &te
 int zonderScherm(const Opdracht &opdracht, int argc, char *argv[])
 {
     qInstallMessageHandler(alleenFouten);
-    if (opdracht.koppeling) {
-        QCoreApplication app(argc, argv);
-        const regels::Werkafloop gelezen = leesWerkbron(opdracht.werk);
-        return gelezen.werk ? koppeling(*gelezen.werk) : fout(alsQString(gelezen.melding));
-    }
     // Drawn in memory: no screen is needed, nor looked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (opdracht.koppeling)
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    // A plan or a link without the passages a link left out would be wrong
+    // on the roof: refused here, where the window shows the job and says so.
     const regels::Werkafloop gelezen = leesWerkbron(opdracht.werk);
-    return gelezen.werk ? pdf(*gelezen.werk, opdracht.pdf) : fout(alsQString(gelezen.melding));
+    if (!gelezen.werk || !gelezen.melding.empty())
+        return fout(alsQString(gelezen.melding));
+    return opdracht.koppeling ? koppeling(*gelezen.werk) : pdf(*gelezen.werk, opdracht.pdf);
 }

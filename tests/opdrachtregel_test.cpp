@@ -202,6 +202,10 @@ class OpdrachtregelTest : public QObject
         QTest::newRow("kapotte koppeling")
             << QStringList{"--pdf", "UIT", "https://example.nl/?hoek=99"} << werk << 1 << ""
             << "versleping: In de koppeling: de hoek 99";
+        QTest::newRow("weggelaten doorvoeren")
+            << QStringList{"--pdf", "UIT", "https://example.nl/?hoek=45&diameter=150&versleping=400"
+                                           "&hoogte=2600&doorvoeren=2.490-2.510"}
+            << werk << 1 << "" << "versleping: De doorvoeren uit de link zijn weggelaten";
         QTest::newRow("geen map") << QStringList{"--pdf", "/geen/map/plan.pdf", "WERK"} << werk
             << 1 << "" << "versleping: Het plan kon niet worden opgeslagen";
         QTest::newRow("ongeldig webadres") << QStringList{"--webadres", "example.nl", "WERK"}

@@ -285,6 +285,23 @@ class WerkVensterTest : public MetVenster
         QVERIFY(lees(pad).contains("\"versleping\": 470"));
     }
 
+    // An older link's passages that could read otherwise here are left out,
+    // and the window says so once the job shows.
+    void eenOudeLinkZegtWatWegbleef()
+    {
+        std::optional<Melding> melding = vangMelding([&] {
+            venster->open(QStringLiteral("https://example.nl/?hoek=45&diameter=150&versleping=400"
+                                         "&hoogte=2600&doorvoeren=2.490-2.510"));
+        });
+        QVERIFY(melding);
+        QCOMPARE(melding->titel, QStringLiteral("Let op!"));
+        QVERIFY2(melding->tekst.startsWith("De doorvoeren uit de link zijn weggelaten"),
+                 qPrintable(melding->tekst));
+        QCOMPARE(control<QComboBox>(*venster, "cmbHoek")->currentText(), "45");
+        QVERIFY(venster->werk().doorvoeren.empty());
+        QCOMPARE(venster->werk().hoogte, "2600");
+    }
+
     // Ctrl+Shift+S always asks where, and the title follows the new name.
     void opslaanAlsVraagtAltijd()
     {

@@ -1,6 +1,5 @@
 #include "dlgsecties.h"
 
-#include "afdrukmeldingen.h"
 #include "bestellen.h"
 #include "koppeling.h"
 #include "meldvenster.h"
@@ -9,7 +8,6 @@
 #include "plan.h"
 #include "planpagina.h"
 #include "planuitvoer.h"
-#include "printen.h"
 #include "systeemgetallen.h"
 #include "webadres.h"
 
@@ -24,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -489,30 +486,19 @@ Planpagina dlgSecties::planpagina(const regels::Plan &plan) const
     return tekenPlan(plan, m_getallen, plankopVoor(werk()), font());
 }
 
-// On the default printer, through the same way as the window's own print:
-// the dialog keeps working meanwhile, and may even be closed.
+// The dialog keeps working while the plan finds its way to the printer.
 void dlgSecties::planAfdrukken()
 {
     const auto gekozen = plan();
     if (!gekozen)
         return;
-    const Planpagina pagina = planpagina(*gekozen);
-    QWidget *venster = parentWidget();
-    auto *afdruk =
-        new Afdrukken(venster, pagina.beelden, pagina.formaat, alsQString(regels::planTitel));
     m_afdrukBezig = true;
     zetKnoppen();
     setCursor(Qt::BusyCursor);
-    QPointer<dlgSecties> dialoog(this);
-    connect(afdruk, &Afdrukken::klaar, venster, [venster, dialoog, afdruk](Afdruk uitkomst) {
-        afdruk->deleteLater();
-        if (dialoog) {
-            dialoog->m_afdrukBezig = false;
-            dialoog->zetKnoppen();
-            dialoog->unsetCursor();
-        }
-        if (const auto melding = planAfdrukMelding(uitkomst))
-            toonMelding(dialoog ? static_cast<QWidget *>(dialoog) : venster, *melding);
+    drukPlanAf(this, planpagina(*gekozen), [this] {
+        m_afdrukBezig = false;
+        zetKnoppen();
+        unsetCursor();
     });
 }
 

@@ -350,8 +350,11 @@ void frmZolt::open(const QString &bron)
     QWidget *ouder = m_secties ? static_cast<QWidget *>(m_secties) : this;
     if (!m_document->magWeg(ouder, werk()))
         return;
-    if (const auto gelezen = m_document->lees(ouder, bron))
+    if (const auto gelezen = m_document->lees(ouder, bron)) {
         zetWerk(*gelezen);
+        if (!m_document->nota().isEmpty())
+            toonMelding(this, {alsTekst(m_document->nota()), regels::werkTitel});
+    }
 }
 
 // As at the start: nothing picked, typed or calculated.

@@ -4,6 +4,7 @@
 #include "bestellen.h"
 #include "koppeling.h"
 #include "meldvenster.h"
+#include "printen.h"
 #include "systeemgetallen.h"
 #include "webadres.h"
 
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -51,6 +53,22 @@ Plankop plankopVoor(const regels::Werk &werk)
 void kopieerPlan(const regels::Plan &plan, const regels::Getallen &getallen)
 {
     QGuiApplication::clipboard()->setText(alsQString(regels::bestelplan(plan, getallen)));
+}
+
+void drukPlanAf(QWidget *vanuit, const Planpagina &pagina, std::function<void()> klaar)
+{
+    QWidget *venster = vanuit->parentWidget();
+    auto *afdruk =
+        new Afdrukken(venster, pagina.beelden, pagina.formaat, alsQString(regels::planTitel));
+    QPointer<QWidget> dialoog(vanuit);
+    QObject::connect(afdruk, &Afdrukken::klaar, venster,
+                     [venster, dialoog, afdruk, klaar](Afdruk uitkomst) {
+                         afdruk->deleteLater();
+                         if (dialoog)
+                             klaar();
+                         if (const auto melding = planAfdrukMelding(uitkomst))
+                             toonMelding(dialoog ? dialoog.data() : venster, *melding);
+                     });
 }
 
 void kopieerKoppeling(const regels::Werk &werk)

@@ -23,6 +23,12 @@ Plankop plankopVoor(const regels::Werk &werk);
 QString koppelingVoor(const regels::Werk &werk);
 
 void kopieerPlan(const regels::Plan &plan, const regels::Getallen &getallen);
+
+// On the default printer, the way the window prints itself: vanuit (the
+// dialog) keeps working meanwhile, and may even be closed. klaar is called
+// when the print has ended, while vanuit is still there; a message follows
+// where it did not go well.
+void drukPlanAf(QWidget *vanuit, const Planpagina &pagina, std::function<void()> klaar);
 void kopieerKoppeling(const regels::Werk &werk);
 
 // Asks where, and whether a file there may be replaced; says so where the

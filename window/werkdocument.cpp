@@ -1,5 +1,6 @@
 #include "werkdocument.h"
 
+#include "doorvoeren.h"
 #include "koppeling.h"
 #include "meldvenster.h"
 #include "systeemgetallen.h"
@@ -51,8 +52,13 @@ QString waaromNiet(const QString &pad)
 
 regels::Werkafloop leesWerkbron(const QString &bron)
 {
-    if (regels::isWebadres(alsTekst(bron)))
-        return regels::uitKoppeling(alsTekst(bron));
+    if (regels::isWebadres(alsTekst(bron))) {
+        const regels::Koppelingafloop koppeling = regels::uitKoppeling(alsTekst(bron));
+        regels::Werkafloop afloop = koppeling;
+        if (koppeling.werk && koppeling.doorvoerenWeggelaten)
+            afloop.melding = regels::doorvoerenUitLinkWeggelaten;
+        return afloop;
+    }
     const QString pad = bron.startsWith(QStringLiteral("file:")) ? QUrl(bron).toLocalFile() : bron;
     const QFileInfo info(pad);
     if (!info.exists())
@@ -154,6 +160,7 @@ std::optional<regels::Werk> Werkdocument::lees(QWidget *ouder, const QString &br
         meld(ouder, afloop.melding);
         return std::nullopt;
     }
+    m_nota = alsQString(afloop.melding);
     m_gelezenPad = regels::isWebadres(alsTekst(bron))         ? QString()
                    : bron.startsWith(QStringLiteral("file:")) ? QUrl(bron).toLocalFile()
                                                               : bron;

@@ -11,7 +11,8 @@
 class QWidget;
 
 // A job read from a file (a path or a file:// address) or from a page's
-// link; the Dutch line that says why not otherwise. No window needed.
+// link; the Dutch line that says why not otherwise. No window needed. A
+// job with a line beside it is one whose link's passages were left out.
 regels::Werkafloop leesWerkbron(const QString &bron);
 
 // The job of a window as a document, as Qt's Application example keeps
@@ -39,6 +40,9 @@ class Werkdocument : public QObject
     bool magWeg(QWidget *ouder, const regels::Werk &werk);
 
     QString pad() const { return m_pad; }
+    // What to say once the job read last shows: its link's passages were
+    // left out. Empty otherwise.
+    QString nota() const { return m_nota; }
 
   private:
     bool schrijf(QWidget *ouder, const QString &pad, const regels::Werk &werk);
@@ -51,5 +55,6 @@ class Werkdocument : public QObject
     QString m_pad;
     bool m_document = false; // saved or opened once
     QString m_gelezenPad;    // of the job read last, until it shows
+    QString m_nota;          // what to say of it once it shows
     regels::Werk m_opgeslagen;
 };
