@@ -77,7 +77,7 @@ SECONDS ?= 60
 FUZZ_DIR := $(BUILD_DIR)-fuzz
 fuzz-build: deps-test
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_FUZZ=ON
-	cmake --build $(FUZZ_DIR) --target rekenen_fuzz opbouw_fuzz
+	cmake --build $(FUZZ_DIR) --target rekenen_fuzz opbouw_fuzz werk_fuzz
 
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_DIR)/corpus
@@ -94,6 +94,8 @@ fuzz-kort: fuzz-build
 		"the calculators' input"
 	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/opbouw_fuzz tests/fuzz/opbouw 100 \
 		"the build-up's choices" 10
+	@bash scripts/fuzz-kort.sh $(FUZZ_DIR)/tests/fuzz/werk_fuzz tests/fuzz/werken 20000 \
+		"a job's file and link"
 
 # The build for systems without CUPS (Windows, macOS), which prints through
 # Qt's own printer path: built and its window tests run here too.

@@ -206,6 +206,7 @@ Koppelingafloop uitKoppeling(const std::string &koppeling)
     } else {
         w.doorvoeren = doorvoeren;
     }
+    maakNeutraal(w);
     if (auto reden = werkFout(w); !reden.empty()) {
         reden.replace(0, std::string("In het werk").size(), "In de koppeling");
         return fout(reden);

@@ -58,7 +58,7 @@ bool neutraleVorm(const std::string &t)
 
 std::string neutraal(double getal)
 {
-    return schrijfGetal(getal, neutraleNotatie, true);
+    return neutraleTekst(getal);
 }
 
 std::string zonderRand(const std::string &t)
@@ -139,6 +139,11 @@ bool leesbareTekst(const std::string &t, bool regels)
         for (std::size_t k = 1; k <= extra; ++k)
             if ((static_cast<unsigned char>(t[i + k]) >> 6) != 2)
                 return false;
+        // No overlong forms, no surrogates, nothing beyond U+10FFFF.
+        const auto tweede = static_cast<unsigned char>(extra > 0 ? t[i + 1] : 0);
+        if ((c == 0xe0 && tweede < 0xa0) || (c == 0xed && tweede > 0x9f) ||
+            (c == 0xf0 && tweede < 0x90) || (c == 0xf4 && tweede > 0x8f))
+            return false;
         i += extra + 1;
     }
     return true;
@@ -160,6 +165,14 @@ std::string tekstFout(const std::string &naam, const std::string &waarde, std::s
 }
 
 } // namespace
+
+std::string neutraleTekst(double getal)
+{
+    // 17 significant digits and a sign, a point and room to either side.
+    constexpr std::size_t langsteVolledig = 24;
+    const std::string volledig = schrijfGetal(getal, neutraleNotatie, true);
+    return volledig.size() <= langsteVolledig ? volledig : schrijfGetal(getal, neutraleNotatie);
+}
 
 std::optional<double> neutraalGetal(const std::string &tekst)
 {
@@ -286,6 +299,15 @@ Werk alsGetypt(const Werk &n, const Getallen &getallen)
     w.maxover = uitNeutraal(n.maxover, getallen);
     w.doorvoeren = doorvoerenUitNeutraal(n.doorvoeren, getallen);
     return w;
+}
+
+void maakNeutraal(Werk &w)
+{
+    for (std::string *veld : {&w.versleping, &w.hoogte, &w.maxover})
+        if (const auto getal = neutraalGetal(*veld))
+            *veld = neutraal(*getal);
+    if (auto doorvoeren = neutraleDoorvoeren(w.doorvoeren); doorvoeren && !w.doorvoeren.empty())
+        w.doorvoeren = *doorvoeren;
 }
 
 std::string werkFout(const Werk &w)

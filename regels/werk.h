@@ -59,10 +59,18 @@ std::string doorvoerenUitNeutraal(const std::string &neutraal, const Getallen &g
 Werk alsNeutraal(const Werk &getypt, const Getallen &getallen);
 Werk alsGetypt(const Werk &neutraal, const Getallen &getallen);
 
+// A number in the neutral form: in full ("100000", "2400.5"), or where that
+// runs long, in the exponent form ("1E+300"), so that it fits every field.
+std::string neutraleTekst(double getal);
+
 // Whether a text is a number in the neutral form, and which.
 std::optional<double> neutraalGetal(const std::string &tekst);
 // Neutral passages as pairs, or nothing where they are not in that form.
 std::optional<std::string> neutraleDoorvoeren(const std::string &tekst);
+
+// A job as the neutral form writes it: "0999" and "999.0" become "999", as
+// they would in a file written and read again.
+void maakNeutraal(Werk &werk);
 
 // Why a job's values cannot be put in the fields (a list value not offered,
 // a count out of range, a text longer than a field takes), or empty.

@@ -51,7 +51,7 @@ Json doorvoeren(const std::string &tekst)
 
 std::string neutraal(double waarde)
 {
-    return schrijfGetal(waarde, Getalnotatie{}, true);
+    return neutraleTekst(waarde);
 }
 
 struct Lezer
@@ -235,6 +235,7 @@ Werkafloop uitBestand(const std::string &inhoud)
     w.notitie = lees.tekst("notitie");
     if (!lees.fout.empty())
         return fout(lees.fout);
+    maakNeutraal(w);
     if (auto reden = werkFout(w); !reden.empty())
         return fout(reden);
     return {w, {}};

@@ -171,7 +171,7 @@ TEST(Werk, WatGeenWerkIsKrijgtZijnReden)
         {vervang("\"n500\": 1", "\"n500\": \"1\""), "\u201cn500\u201d heeft een verkeerde waarde"},
         {vervang("\"versleping\": 400", "\"versleping\": 1e999"), "geen JSON"},
         {vervang("\"versleping\": 400", "\"versleping\": [400]"), "\u201cversleping\u201d heeft"},
-        {vervang("\"hoogte\": 2600", "\"hoogte\": \"" + std::string(101, '9') + "\""),
+        {vervang("\"hoogte\": 2600", "\"hoogte\": \"" + std::string(101, 'x') + "\""),
          "langer dan 100 tekens"},
         {vervang("\"alle\": false", "\"alle\": \"ja\""), "\u201calle\u201d heeft"},
         {vervang("2490,", "\"laag\","), "\u201cdoorvoeren\u201d heeft"},
@@ -212,6 +212,8 @@ TEST(Werk, EenBeschadigdeKoppelingKrijgtZijnReden)
         {"?rij=45_1", "rij is onleesbaar"},
         {"?versleping=1e999", "geen getal"},
         {"?versleping=%FF", "geen tekst"},
+        {"?notitie=%E0%91%8A", "geen tekst"}, // overlong, found by the fuzz target
+        {"?notitie=%ED%A0%80", "geen tekst"}, // a surrogate
         {"?referentie=" + std::string(201, 'a'), "langer dan 200"},
     };
     for (const auto &geval : gevallen) {
@@ -240,7 +242,8 @@ TEST(Werk, ElkVeldGeeftEenWerkDatTerugleest)
     getypt.hoek2 = "15";
     getypt.diameter2 = "300";
     getypt.n1000 = "12";
-    getypt.versleping = std::string(150, '4');
+    getypt.versleping = std::string(150, '4'); // a number: never cut short
+    getypt.maxover = std::string(150, 'x');
     getypt.hoogte = "2400\t5";
     getypt.doorvoeren = "2400,5-2650";
     getypt.rij = "kapot";
@@ -252,7 +255,9 @@ TEST(Werk, ElkVeldGeeftEenWerkDatTerugleest)
     EXPECT_EQ(w.hoek2, "15");
     EXPECT_EQ(w.diameter2, "");
     EXPECT_EQ(w.n1000, "");
-    EXPECT_EQ(w.versleping.size(), regels::langsteVeld);
+    EXPECT_EQ(regels::neutraalGetal(w.versleping), nederlands.lees(getypt.versleping));
+    EXPECT_LE(w.versleping.size(), regels::langsteVeld);
+    EXPECT_EQ(w.maxover, std::string(regels::langsteVeld, 'x'));
     EXPECT_EQ(w.hoogte, "2400 5");
     EXPECT_EQ(w.doorvoeren, "2400.5-2650");
     EXPECT_EQ(w.rij, "");
@@ -262,4 +267,25 @@ TEST(Werk, ElkVeldGeeftEenWerkDatTerugleest)
     ASSERT_TRUE(terug.werk) << terug.melding;
     EXPECT_EQ(*terug.werk, w);
     EXPECT_EQ(regels::alsGetypt(w, nederlands).doorvoeren, "2400,5-2650");
+}
+
+// Found by the fuzz target: a link's "0999" read as typed and written to a
+// file as 999 read back as another job. Both readers give the neutral form.
+TEST(Werk, EenGetalUitEenKoppelingIsNeutraalAlsInEenBestand)
+{
+    const auto gelezen =
+        regels::uitKoppeling("https://example.nl/?versleping=0999&hoogte=2400.50&maxover=5e1"
+                             "&doorvoeren=02400-2650.0&notatie=neutraal");
+    ASSERT_TRUE(gelezen.werk) << gelezen.melding;
+    EXPECT_EQ(gelezen.werk->versleping, "999");
+    EXPECT_EQ(gelezen.werk->hoogte, "2400.5");
+    EXPECT_EQ(gelezen.werk->maxover, "50");
+    EXPECT_EQ(gelezen.werk->doorvoeren, "2400-2650");
+    const auto bestand = regels::uitBestand(regels::alsBestand(*gelezen.werk));
+    ASSERT_TRUE(bestand.werk);
+    EXPECT_EQ(*bestand.werk, *gelezen.werk);
+    const auto tekst = regels::uitBestand(
+        "{\"soort\": \"versleping-werk\", \"versie\": 1, \"versleping\": \"0999\"}");
+    ASSERT_TRUE(tekst.werk);
+    EXPECT_EQ(tekst.werk->versleping, "999");
 }
