@@ -1,5 +1,6 @@
 #include "tekening.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace regels {
@@ -74,20 +75,55 @@ std::string xml(const std::string &tekst)
     return uit;
 }
 
-std::string lijn(const Lijn &l)
+std::string punt(const Punt &p)
 {
-    return "<line x1=\"" + mm(l.a.x) + "\" y1=\"" + mm(l.a.y) + "\" x2=\"" + mm(l.b.x) +
-           "\" y2=\"" + mm(l.b.y) + "\" stroke=\"" + l.kleur + "\" stroke-width=\"" + mm(l.dikte) +
-           "\"/>\n";
+    return mm(p.x) + " " + mm(p.y);
 }
 
-std::string pad(const Pad &p)
+std::string padElement(const std::string &d, const std::string &kleur, double dikte,
+                       const char *extra)
 {
-    std::string d;
-    for (const Punt &punt : p.punten)
-        d += (d.empty() ? "M" : " L") + mm(punt.x) + " " + mm(punt.y);
-    return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + p.kleur + "\" stroke-width=\"" +
-           mm(p.dikte) + "\" stroke-linejoin=\"round\"/>\n";
+    return "<path d=\"" + d + "\" fill=\"none\" stroke=\"" + kleur + "\" stroke-width=\"" +
+           mm(dikte) + "\"" + extra + "/>\n";
+}
+
+// Lines of one colour and thickness in a row as one path of as many
+// subpaths: the same strokes in the same order, and a run of 150 m, with
+// hundreds of joints and hatch lines, a few elements for a page to parse,
+// lay out and paint rather than hundreds.
+std::string lijnen(const std::vector<Lijn> &alle)
+{
+    std::string uit;
+    for (std::size_t i = 0; i < alle.size();) {
+        const Lijn &eerste = alle[i];
+        std::string d;
+        for (; i < alle.size() && alle[i].kleur == eerste.kleur && alle[i].dikte == eerste.dikte;
+             ++i)
+            d += (d.empty() ? "M" : " M") + punt(alle[i].a) + " L" + punt(alle[i].b);
+        uit += padElement(d, eerste.kleur, eerste.dikte, "");
+    }
+    return uit;
+}
+
+// The pipe's pieces, one path a colour: they lie end to end, none over
+// another, so the order they are painted in makes no difference.
+std::string paden(const std::vector<Pad> &alle)
+{
+    std::vector<std::pair<const Pad *, std::string>> perKleur;
+    for (const Pad &p : alle) {
+        auto zelfde = std::find_if(perKleur.begin(), perKleur.end(), [&p](const auto &k) {
+            return k.first->kleur == p.kleur && k.first->dikte == p.dikte;
+        });
+        if (zelfde == perKleur.end())
+            zelfde = perKleur.insert(perKleur.end(), {&p, std::string()});
+        std::string &d = zelfde->second;
+        for (std::size_t i = 0; i < p.punten.size(); ++i)
+            d += (i == 0 ? (d.empty() ? "M" : " M") : " L") + punt(p.punten[i]);
+    }
+    std::string uit;
+    for (const auto &[eerste, d] : perKleur)
+        uit += padElement(d, eerste->kleur, eerste->dikte, " stroke-linejoin=\"round\"");
+    return uit;
 }
 
 std::string tekst(const Tekst &t)
@@ -137,12 +173,7 @@ std::string alsSvg(const Tekening &t)
                       "baseProfile=\"tiny\" width=\"" +
                       mm(t.breedte) + "mm\" height=\"" + mm(t.hoogte) + "mm\" viewBox=\"0 0 " +
                       mm(t.breedte) + " " + mm(t.hoogte) + "\">\n";
-    for (const Lijn &l : t.onder)
-        uit += lijn(l);
-    for (const Pad &p : t.paden)
-        uit += pad(p);
-    for (const Lijn &l : t.lijnen)
-        uit += lijn(l);
+    uit += lijnen(t.onder) + paden(t.paden) + lijnen(t.lijnen);
     for (const Tekst &s : t.teksten)
         uit += tekst(s);
     return uit + "</svg>\n";

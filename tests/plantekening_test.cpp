@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <regex>
 #include <sstream>
 
@@ -23,19 +25,34 @@ std::string tekening(const regels::Zoekvraag &vraag, const regels::Zoekkeuze &ke
     return plan ? regels::planTekening(*plan, getallen, 80, 230) : "no row";
 }
 
-// Every pipe piece's centre line, as "M x y L x y ...".
-std::vector<std::vector<double>> paden(const std::string &svg)
+// The subpaths ("M x y L x y ...") of every path whose attributes after
+// its d match, each as its numbers: x, y, x, y ...
+std::vector<std::vector<double>> subpaden(const std::string &svg, const std::string &stijl)
 {
     std::vector<std::vector<double>> uit;
-    const std::regex pad("<path d=\"([^\"]*)\"");
+    const std::regex pad("<path d=\"([^\"]*)\" " + stijl + "/>");
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pad); it != std::sregex_iterator();
          ++it) {
-        std::vector<double> getallen;
-        std::istringstream d(std::regex_replace((*it)[1].str(), std::regex("[ML]"), " "));
-        for (double g; d >> g;)
-            getallen.push_back(g);
-        uit.push_back(getallen);
+        std::istringstream d(std::regex_replace((*it)[1].str(), std::regex("L"), " "));
+        for (std::string woord; d >> woord;) {
+            if (woord == "M")
+                uit.emplace_back();
+            else if (woord[0] == 'M')
+                uit.push_back({std::stod(woord.substr(1))});
+            else
+                uit.back().push_back(std::stod(woord));
+        }
     }
+    return uit;
+}
+
+// Every pipe piece's centre line, from the foot of the run up.
+std::vector<std::vector<double>> paden(const std::string &svg)
+{
+    auto uit = subpaden(svg, "fill=\"none\" stroke=\"[^\"]*\" stroke-width=\"[0-9.]+\" "
+                             "stroke-linejoin=\"round\"");
+    std::stable_sort(uit.begin(), uit.end(),
+                     [](const auto &a, const auto &b) { return a[1] > b[1]; });
     return uit;
 }
 
@@ -109,26 +126,33 @@ TEST(Plantekening, EenDoorvoerBovenDeRunTekentNiets)
 // given, the width as much as the height: a narrow page scales to its width.
 TEST(Plantekening, BinnenHetPapier)
 {
+    // Each x a text is written at, and each of every line and path.
+    const auto xen = [](const std::string &svg) {
+        std::vector<double> uit;
+        const std::regex getal(" x=\"(-?[0-9.]+)\"");
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), getal);
+             it != std::sregex_iterator(); ++it)
+            uit.push_back(std::stod((*it)[1]));
+        for (const auto &pad : subpaden(svg, "[^/]*"))
+            for (std::size_t i = 0; i < pad.size(); i += 2)
+                uit.push_back(pad[i]);
+        return uit;
+    };
     const std::string svg = tekening({45, 150, 400}, {false, "2400", false, "", ""});
-    const std::regex getal("(?:x|x1|x2)=\"(-?[0-9.]+)\"");
-    int gezien = 0;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), getal);
-         it != std::sregex_iterator(); ++it, ++gezien) {
-        EXPECT_GE(std::stod((*it)[1]), 0) << (*it)[0];
-        EXPECT_LE(std::stod((*it)[1]), 80) << (*it)[0];
+    const auto breed = xen(svg);
+    for (const double x : breed) {
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, 80);
     }
-    for (const auto &pad : paden(svg))
-        for (std::size_t i = 0; i < pad.size(); i += 2)
-            EXPECT_LE(pad[i], 80);
-    EXPECT_GT(gezien, 20);
+    EXPECT_GT(breed.size(), 40u);
     // The same at a width narrower than the run's height would ask for.
     const auto tabel =
         regels::kiesSecties({45, 150, 400}, {false, "2400", false, "", ""}, getallen);
     const auto plan = regels::planVoor({45, 150, 400}, tabel, 0);
-    const std::string smal = regels::planTekening(*plan, getallen, 40, 230);
-    for (auto it = std::sregex_iterator(smal.begin(), smal.end(), getal);
-         it != std::sregex_iterator(); ++it)
-        EXPECT_LE(std::stod((*it)[1]), 40) << (*it)[0];
+    for (const double x : xen(regels::planTekening(*plan, getallen, 40, 230))) {
+        EXPECT_GE(x, 0);
+        EXPECT_LE(x, 40);
+    }
 }
 
 // The offset's height is measured from its foot, where the sections under
@@ -142,12 +166,9 @@ TEST(Plantekening, DeHoogteVanDeVerslepingVanafHaarVoet)
         double x, laag, hoog;
     };
     std::vector<Maat> maten;
-    const std::regex lijn("<line x1=\"([0-9.]+)\" y1=\"([0-9.]+)\" x2=\"([0-9.]+)\" "
-                          "y2=\"([0-9.]+)\" stroke=\"#000\" stroke-width=\"0.20\"");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), lijn); it != std::sregex_iterator();
-         ++it) {
-        const double x1 = std::stod((*it)[1]), y1 = std::stod((*it)[2]);
-        const double x2 = std::stod((*it)[3]), y2 = std::stod((*it)[4]);
+    for (const auto &lijn : subpaden(svg, "fill=\"none\" stroke=\"#000\" stroke-width=\"0.20\"")) {
+        ASSERT_EQ(lijn.size(), 4u);
+        const double x1 = lijn[0], y1 = lijn[1], x2 = lijn[2], y2 = lijn[3];
         if (x1 == x2 && std::fabs(y1 - y2) > 5)
             maten.push_back({x1, std::max(y1, y2), std::min(y1, y2)});
     }
@@ -221,4 +242,57 @@ TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
         for (const char *maat : {"hoogte ", "versleping ", "beschikbaar "})
             EXPECT_TRUE(heeft(maat)) << wat << ": " << maat;
     }
+}
+
+// The SVG strokes every line and piece of the drawing once, in its own
+// colour and thickness, the lines in the order they are painted, however
+// few elements it takes: here a run of 150 m with two floors.
+TEST(Plantekening, DeSvgTrektElkeLijnEnElkStuk)
+{
+    const regels::Zoekvraag vraag{45, 200, 1500};
+    const auto tabel = regels::kiesSecties(
+        vraag, {false, "150000", false, "", "20000-20300; 75000-75300"}, getallen);
+    const auto plan = regels::planVoor(vraag, tabel, 0);
+    ASSERT_TRUE(plan);
+    const regels::Tekening t = regels::tekenRun(*plan, getallen, 74, 225);
+    const auto mm = [](double waarde) {
+        char tekst[32];
+        std::snprintf(tekst, sizeof tekst, "%.2f", waarde);
+        return std::string(tekst);
+    };
+    std::vector<std::string> lijnen, stukken;
+    for (const auto *lijst : {&t.onder, &t.lijnen})
+        for (const regels::Lijn &l : *lijst)
+            lijnen.push_back(l.kleur + " " + mm(l.dikte) + ":" + mm(l.a.x) + " " + mm(l.a.y) + " " +
+                             mm(l.b.x) + " " + mm(l.b.y));
+    for (const regels::Pad &p : t.paden) {
+        std::string stuk = p.kleur + " " + mm(p.dikte) + ":";
+        for (const auto &punt : p.punten)
+            stuk += mm(punt.x) + " " + mm(punt.y) + " ";
+        stukken.push_back(stuk);
+    }
+    ASSERT_GT(lijnen.size(), 200u);
+    ASSERT_GT(stukken.size(), 100u);
+
+    const std::string svg = regels::alsSvg(t);
+    std::vector<std::string> gezienLijnen, gezienStukken;
+    const std::regex pad("<path d=\"([^\"]*)\" fill=\"none\" stroke=\"([^\"]*)\" "
+                         "stroke-width=\"([0-9.]+)\"( stroke-linejoin=\"round\")?/>");
+    int elementen = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pad); it != std::sregex_iterator();
+         ++it, ++elementen) {
+        const std::string stijl = (*it)[2].str() + " " + (*it)[3].str() + ":";
+        const bool stuk = (*it)[4].matched;
+        for (const auto &sub : subpaden(it->str(), ".*")) {
+            std::string tekst = stijl;
+            for (std::size_t i = 0; i < sub.size(); ++i)
+                tekst += mm(sub[i]) + (stuk || i + 1 < sub.size() ? " " : "");
+            (stuk ? gezienStukken : gezienLijnen).push_back(tekst);
+        }
+    }
+    EXPECT_EQ(gezienLijnen, lijnen);
+    std::sort(stukken.begin(), stukken.end());
+    std::sort(gezienStukken.begin(), gezienStukken.end());
+    EXPECT_EQ(gezienStukken, stukken);
+    EXPECT_LT(elementen, 30);
 }
