@@ -26,16 +26,20 @@ RUNS = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else 11
 WERKEN = os.path.join(HIER, '..', 'tests', 'gevallen', 'werken')
 
 # From the file's change event, before the page's own handler, to the frame
-# after the build-up list holds as many lines as the job has.
+# after the build-up list holds as many lines as the job has and the run is
+# drawn anew.
 STOPWATCH = '''
 const invoer = document.getElementById('bestandWerk');
 window.__tijden = [];
 invoer.addEventListener('change', () => {
   const begin = performance.now();
   const regels = Number(invoer.dataset.regels);
+  const oud = document.querySelector('#picOpbouw svg');
   const kijk = () => {
     const lijst = document.getElementById('lstOpbouw').children.length;
-    if (document.getElementById('dlgSecties').open && lijst === regels)
+    const getekend = document.querySelector('#picOpbouw svg');
+    if (document.getElementById('dlgSecties').open && lijst === regels && getekend
+        && getekend !== oud)
       requestAnimationFrame(() => setTimeout(() => window.__tijden.push(performance.now() - begin)));
     else
       requestAnimationFrame(kijk);

@@ -63,13 +63,16 @@ function planRegels(plan, opbouwKop, lang, opbouw) {
   return [...regels.slice(0, van), ...regels.slice(tot)].map(alsRegel);
 }
 
-// The run to scale as the rules draw it: SVG without scripts, parsed as
-// such and put in place.
+// The run to scale as the rules draw it: SVG without scripts or anything
+// else a page could run, and text escaped, so the HTML parser may read it
+// (in an inert template); it does so in a third of the time the XML
+// parser and the import after it take for a run of 150 m.
+const ontleder = document.createElement('template');
 function tekening(svg) {
   if (!svg)
     return [];
-  const ontleed = new DOMParser().parseFromString(svg, 'image/svg+xml');
-  return [document.importNode(ontleed.documentElement, true)];
+  ontleder.innerHTML = svg;
+  return [document.adoptNode(ontleder.content.firstElementChild)];
 }
 
 // The job's link as a QR code (qrcodegen, error correction M) in SVG: one
@@ -90,6 +93,20 @@ function qrCode(qrcodegen, tekst) {
   return document.importNode(svg.documentElement, true);
 }
 
+// While the dialog is open: shows it anew for another search, as a job
+// opened in it asks.
+let opNieuw = null;
+
+// Shows the open dialog for another outcome of Zoek secties, the row the
+// rules remember chosen and the choices in view: what closing it and
+// opening it again would show, without its cost. False when it is closed.
+export function toonOpnieuw(zoek) {
+  if (!opNieuw)
+    return false;
+  opNieuw(zoek);
+  return true;
+}
+
 // Opens the dialog for the outcome of Zoek secties; resolves with the row
 // taken (counted from 0), or null. opties.koppeling gives the job's link
 // and opties.qrcode the QR code generator, for the printed plan.
@@ -101,10 +118,15 @@ export function kiesSectie(rekenaar, zoek, opties) {
   const luister = (doel, gebeurtenis, doe) =>
     doel.addEventListener(gebeurtenis, doe, { signal: weg.signal });
 
-  $('titelSecties').textContent = zoek.titel;
-  $('lblGewenst').textContent = zoek.gewenst;
-  $('lblKolomUitleg').textContent = zoek.kolomUitleg;
-  $('lblMeetwijze').textContent = zoek.meetwijze;
+  let meetwijze = '';
+  const toonVraag = (vraag) => {
+    $('titelSecties').textContent = vraag.titel;
+    $('lblGewenst').textContent = vraag.gewenst;
+    $('lblKolomUitleg').textContent = vraag.kolomUitleg;
+    $('lblMeetwijze').textContent = vraag.meetwijze;
+    meetwijze = vraag.meetwijze;
+  };
+  toonVraag(zoek);
 
   let rijen = [];
   let gekozen = 0;
@@ -130,10 +152,14 @@ export function kiesSectie(rekenaar, zoek, opties) {
   };
   // The row's run as on paper, drawn at the width its place has, in
   // millimetres of the screen so that only the figures that fit are written.
+  // That width is the one its observer last saw, not asked of the page:
+  // asking would lay the dialog out before its new rows are all in, and a
+  // new width comes back through the observer all the same.
   let getekendOp = 0;
+  let plaatsbreedte = 0;
   const tekenOpbouw = () => {
     const plaats = $('picOpbouw');
-    const breedte = plaats.clientWidth / pxPerMm;
+    const breedte = plaatsbreedte / pxPerMm;
     if (!breedte || breedte === getekendOp)
       return;
     getekendOp = breedte;
@@ -144,9 +170,9 @@ export function kiesSectie(rekenaar, zoek, opties) {
     plaats.setAttribute('aria-label', getekend?.naam ?? leegGetekend);
   };
   // The row chosen is the table's active row; once the dialog is open it is
-  // scrolled into view with each change, the line with what is left under
-  // it staying in view at the foot.
-  const toonKeuze = (rij) => {
+  // scrolled into view with each change (unless the dialog goes back to its
+  // top), the line with what is left under it staying in view at the foot.
+  const toonKeuze = (rij, volgen = true) => {
     gekozen = Math.max(0, Math.min(rijen.length - 1, rij));
     rijen.forEach((r, i) => r.setAttribute('aria-selected', String(i === gekozen)));
     if (rijen[gekozen])
@@ -154,7 +180,7 @@ export function kiesSectie(rekenaar, zoek, opties) {
     else
       tabel.removeAttribute('aria-activedescendant');
     toonBestellen();
-    if (venster.open && rijen[gekozen])
+    if (volgen && venster.open && rijen[gekozen])
       inBeeld(rijen[gekozen]);
   };
   // Clear of the heads above and of the line at the foot, whose height
@@ -172,7 +198,7 @@ export function kiesSectie(rekenaar, zoek, opties) {
   };
   // The table follows every change of the choices, typing included; the
   // rules say which row to select, so that the row chosen stays chosen.
-  const zoekOpnieuw = () => {
+  const zoekOpnieuw = (volgen) => {
     const keuze = rekenaar.kiesSecties($('chkAlleHoeken').checked,
       $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1,
       $('txtMaxOver').value, $('txtDoorvoeren').value);
@@ -186,7 +212,7 @@ export function kiesSectie(rekenaar, zoek, opties) {
     $('lblGeenOptie').hidden = !keuze.geenOptie;
     $('lblHoeken').textContent = keuze.hoekenMelding;
     $('lblHoeken').hidden = !keuze.hoekenMelding;
-    toonKeuze(keuze.rij);
+    toonKeuze(keuze.rij, volgen !== false); // an event, when a choice changed
   };
   // Only the plan, on paper or through the browser's "Save as PDF", which
   // offers the page's title as the file's name: the plan's own.
@@ -207,7 +233,7 @@ export function kiesSectie(rekenaar, zoek, opties) {
     $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
     $('planRegels').replaceChildren(...planRegels(plan, opbouwKop, lang, $('planOpbouw')));
     $('planTekening').replaceChildren(...tekening(opPapier.tekening));
-    $('planMeetwijze').textContent = zoek.meetwijze;
+    $('planMeetwijze').textContent = meetwijze;
     $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
     const paginatitel = document.title;
     document.title = bestandsnaam;
@@ -261,9 +287,13 @@ export function kiesSectie(rekenaar, zoek, opties) {
     luister($('cmdOvernemen'), 'click', () => sluit(gekozen));
     luister($('cmdAnnuleren'), 'click', () => sluit(null));
     // Drawn anew as its place changes width: a phone turned, a window resized.
-    const maat = new ResizeObserver(tekenOpbouw);
+    const maat = new ResizeObserver(([waarneming]) => {
+      plaatsbreedte = waarneming.target.clientWidth;
+      tekenOpbouw();
+    });
     maat.observe($('picOpbouw'));
     venster.addEventListener('close', () => {
+      opNieuw = null;
       maat.disconnect();
       weg.abort();
       terug?.focus();
@@ -274,8 +304,17 @@ export function kiesSectie(rekenaar, zoek, opties) {
     // the focused table a moment later all the same, scrolling them away:
     // that scroll, before the user does anything, is undone.
     const midden = venster.querySelector('.midden');
-    tabel.focus({ preventScroll: true });
-    midden.scrollTop = 0;
+    const bovenaan = () => {
+      tabel.focus({ preventScroll: true });
+      midden.scrollTop = 0;
+    };
+    bovenaan();
+    opNieuw = (vraag) => {
+      toonVraag(vraag);
+      doorGebruiker = false;
+      zoekOpnieuw(false);
+      bovenaan();
+    };
     const naarBoven = () => { midden.scrollTop = 0; };
     const laatStaan = () => midden.removeEventListener('scroll', naarBoven);
     midden.addEventListener('scroll', naarBoven, { once: true });

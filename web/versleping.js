@@ -2,7 +2,7 @@
 // and shows what comes back.
 import { maakRekenaar, maakStartrekenaar } from './rekenaar.js';
 import { notatieVan } from './taalnotatie.js';
-import { kiesSectie } from './secties.js';
+import { kiesSectie, toonOpnieuw } from './secties.js';
 import { NAMEN, NOTITIES, VELDEN, bewaar, bewaard } from './invoer.js';
 import { leesWerk, ontvangWerken, slaWerkOp, werkVelden } from './werk.js';
 
@@ -173,6 +173,15 @@ function neemOver(keuze) {
 
 let zoekt = false;
 
+// The search for the fields as they stand; the upper calculator shows its
+// outcome, as Bereken would.
+function vraagSecties() {
+  const zoek = rekenaar.zoekSecties(...invoerBoven(), invoerOnder());
+  if (zoek.boven.soort === 'berekend')
+    toonUitkomst(zoek.boven.uitkomst, zoek.boven.uitleg);
+  return zoek;
+}
+
 async function zoekSecties() {
   if (zoekt)
     return; // a second press while the whole module is on its way
@@ -184,9 +193,7 @@ async function zoekSecties() {
   } finally {
     zoekt = false;
   }
-  const zoek = rekenaar.zoekSecties(...invoerBoven(), invoerOnder());
-  if (zoek.boven.soort === 'berekend')
-    toonUitkomst(zoek.boven.uitkomst, zoek.boven.uitleg);
+  const zoek = vraagSecties();
   if (zoek.melding)
     return toonMelding(zoek.melding);
   const keuze = await kiesSectie(rekenaar, zoek, {
@@ -220,25 +227,29 @@ function maakLeeg() {
 }
 
 // A job read (see werk.js) replaces everything, as if typed into a fresh
-// page; a job that is none changes nothing. Zoek secties, when open, opens
-// again on the new job.
+// page; a job that is none changes nothing. Zoek secties, when open, shows
+// the new job's plan, or closes when the job has none, saying why where
+// Zoek secties would.
 async function openWerk(gelezen) {
   if (!gelezen.velden)
     return toonMelding({ titel: gelezen.titel, tekst: gelezen.fout });
   const venster = $('dlgSecties');
-  const heropen = venster.open;
-  if (heropen) {
-    const dicht = new Promise((klaar) => venster.addEventListener('close', klaar, { once: true }));
-    $('cmdAnnuleren').click();
-    await dicht;
-  }
+  const open = venster.open;
   rekenaar.begin(notatie);
   maakLeeg();
   herstel(gelezen.velden);
   bewaar(invoer());
   volgAdres();
-  if (heropen && $('txtLengte').value !== '')
-    await zoekSecties();
+  if (!open)
+    return;
+  const zoek = $('txtLengte').value !== '' ? vraagSecties() : null;
+  if (zoek && !zoek.melding && toonOpnieuw(zoek))
+    return;
+  const dicht = new Promise((klaar) => venster.addEventListener('close', klaar, { once: true }));
+  $('cmdAnnuleren').click();
+  await dicht;
+  if (zoek?.melding)
+    await toonMelding(zoek.melding);
 }
 
 async function openBestand(bestand) {

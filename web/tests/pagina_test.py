@@ -1325,6 +1325,51 @@ class Werken(Keuze):
                 self.assertEqual(self.zoals(), verwacht)
                 self.druk('cmdAnnuleren')
 
+    def test_eenWerkInZoekSectiesToontHetVanBoven(self):
+        """Another row chosen and the dialog scrolled to its foot; a job
+        opened shows its own row, title and shift, from the top, the focus
+        on the table, as if the dialog had been opened on it."""
+        self.zoek('1000')
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN).perform()
+        self.driver.execute_script(
+            'const m = document.querySelector("#dlgSecties .midden"); m.scrollTop = m.scrollHeight;')
+        self.kiesBestand(os.path.join(WERKEN, 'gids-2.versleping'))
+        WebDriverWait(self.driver, 10).until(lambda d: self.zoals() == lees_werk('gids-2', 'opbouw'))
+        self.assertTrue(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.driver.execute_script(
+            'return document.querySelector("#dlgSecties .midden").scrollTop'), 0)
+        self.assertEqual(self.actief(), 'tblSecties')
+        self.assertIn(self.el('txtHorVersleping').get_property('value'),
+                      self.el('lblGewenst').text)
+        # Taken over: the row the table shows chosen, the job's.
+        koppen = [th.get_property('textContent') for th in
+                  self.el('tblSecties').find_elements(By.TAG_NAME, 'th')]
+        eerste = koppen.index('1000 mm')
+        gekozen = [td.text for td in self.el('tblSecties').find_elements(
+            By.CSS_SELECTOR, 'tr[aria-selected="true"] td')][eerste:eerste + 4]
+        self.druk('cmdOvernemen')
+        self.assertFalse(self.el('dlgSecties').get_property('open'))
+        self.assertEqual(self.waarden('cmb1000', 'cmb500', 'cmb330', 'cmb200'), gekozen)
+
+    def test_eenWerkZonderVerslepingSluitZoekSecties(self):
+        """A job with nothing for the upper calculator has no plan: the
+        dialog closes on the job's fields, with no message."""
+        map = tempfile.mkdtemp(prefix='versleping-onder-')
+        self.addCleanup(shutil.rmtree, map, True)
+        pad = os.path.join(map, 'onder.versleping')
+        werk = json.loads(lees_werk('gids-1', 'versleping'))
+        werk.update(hoek=None, diameter=None, versleping=None, hoek2=45, diameter2=200,
+                    n1000=1, n500=0, n330=0, n200=0)
+        with open(pad, 'w', encoding='utf-8') as bestand:
+            json.dump(werk, bestand)
+        self.zoek('1000')
+        self.kiesBestand(pad)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: not self.el('dlgSecties').get_property('open'))
+        self.assertIsNone(self.melding())
+        self.assertEqual(self.waarden('cmbHoek', 'txtHorVersleping', 'cmbHoek2', 'cmb1000'),
+                         ['', '', '45', '1'])
+
     def test_vanPapierNaarDeTelefoon(self):
         """The printed plan's QR code, read back, opens the same plan."""
         self.open()
