@@ -7,7 +7,6 @@ namespace regels {
 
 namespace {
 
-constexpr double ruimte = 0.3; // between a text and what it must not touch
 constexpr double stap = 0.5;
 
 double afstand(Punt p, Punt a, Punt b)
@@ -88,7 +87,7 @@ bool Etiketten::vrij(const Vak &vak) const
         if (vak.raakt(ander))
             return false;
     for (const Pad &pad : m_tekening.paden) {
-        const double marge = pad.dikte / 2 + ruimte;
+        const double marge = pad.dikte / 2 + etiketRuimte;
         for (std::size_t i = 1; i < pad.punten.size(); ++i)
             if (!verVan(pad.punten[i - 1], pad.punten[i], vak, marge) &&
                 afstand(pad.punten[i - 1], pad.punten[i], vak) < marge)

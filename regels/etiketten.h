@@ -8,6 +8,10 @@
 // the pipe nor a text set before it, within the paper.
 namespace regels {
 
+// The least room, in millimetres, between a text and what it must not
+// touch: the pipe, the lines over it, another text.
+inline constexpr double etiketRuimte = 0.3;
+
 struct Etiket
 {
     Tekst tekst;

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 using versleping::bouwOp;
@@ -473,6 +475,87 @@ TEST(Opbouw, ZoalsAllesProberen)
     EXPECT_GE(erlangs, 20);
     EXPECT_GE(topNaad, 20);
     EXPECT_GE(topIn, 20);
+}
+
+// Speling is the reason nothing is within the allowance only where it is
+// more than that: two sections' 6 mm is not more than 6, so the line says
+// how close the nearest comes and with how many sections.
+TEST(Opbouw, SpelingAlleenDeRedenAlsHetMeerIs)
+{
+    struct Geval
+    {
+        Verspringing v;
+        double maxOver;
+        std::optional<int> tekort;
+    };
+    for (const Geval &g : {Geval{{458}, 6, std::nullopt}, Geval{{458}, 5, 2},
+                           Geval{{458, 0.5}, 6, 2}, Geval{{458}, 12, std::nullopt}}) {
+        const Opbouw o = bouwOp(g.v, 1564, g.maxOver, {});
+        EXPECT_EQ(o.spelingTekort, g.tekort) << g.maxOver << " " << g.v.rek;
+        if (g.maxOver == 6 && g.v.rek == 0)
+            EXPECT_EQ(beschrijf(o), "dichtst  | 1000 200 | 12");
+    }
+}
+
+// What the planner keeps from one search to the next serves the same height
+// and passages alone: searches after one another in one thread, as a
+// table's rows and a user's typing make them, each give what a fresh
+// planner in a thread of its own gives.
+TEST(Opbouw, WatHijBewaartDientAlleenDezelfdeVraag)
+{
+    const auto vers = [](Verspringing v, double beschikbaar, double maxOver,
+                         const std::vector<Doorvoer> &doorvoeren) {
+        std::string uit;
+        std::thread([&] { uit = beschrijf(bouwOp(v, beschikbaar, maxOver, doorvoeren)); }).join();
+        return uit;
+    };
+    // The same feet, another top: 500 500 330 1000 keeps 1279-1937 clear,
+    // where 500 500 1000 330 would put a joint at 1841.
+    bouwOp({1172}, 4659, 10, {{84, 395}, {1279, 1618}});
+    const std::vector<Doorvoer> hoger{{84, 395}, {1279, 1937}};
+    const std::string daarna = beschrijf(bouwOp({1069}, 4659, 0, hoger));
+    EXPECT_EQ(daarna.substr(0, daarna.find(" |")), "dichtst 500 500 330 1000");
+    EXPECT_EQ(daarna, vers({1069}, 4659, 0, hoger));
+
+    // Related searches in a row: a foot, a top, the height, the allowance
+    // or the offset changed a little from the search before.
+    std::mt19937 toeval(20261215);
+    const auto getal = [&](int van, int tot) {
+        return std::uniform_int_distribution<int>(van, tot)(toeval);
+    };
+    Verspringing v{1000};
+    double beschikbaar = 4659, maxOver = 10;
+    std::vector<Doorvoer> doorvoeren{{84, 395}, {1279, 1618}};
+    std::set<std::string> uitkomsten;
+    for (int zoektocht = 0; zoektocht < 300; ++zoektocht) {
+        Doorvoer &d = doorvoeren[std::size_t(getal(0, 1))];
+        switch (getal(0, 4)) {
+        case 0:
+            d.tot = std::max(d.van + 20, d.tot + getal(-300, 300));
+            break;
+        case 1:
+            d.van = std::min(d.tot - 20, d.van + getal(-100, 100));
+            break;
+        case 2:
+            beschikbaar = getal(0, 1) ? getal(3000, 12000)
+                                      : std::max(3000, int(beschikbaar) + getal(-200, 200));
+            break;
+        case 3:
+            maxOver = getal(0, 3) * 10;
+            break;
+        default:
+            v.verticaal = getal(400, 1400);
+        }
+        if (doorvoeren[0].tot + 100 >= doorvoeren[1].van)
+            doorvoeren = {{84, 395}, {1279, 1618}};
+        const std::string hier = beschrijf(bouwOp(v, beschikbaar, maxOver, doorvoeren));
+        const std::string fris = vers(v, beschikbaar, maxOver, doorvoeren);
+        uitkomsten.insert(hier);
+        EXPECT_EQ(hier, fris) << "V " << v.verticaal << ", H " << beschikbaar << ", max " << maxOver
+                              << ", " << doorvoeren[0].van << "-" << doorvoeren[0].tot << ", "
+                              << doorvoeren[1].van << "-" << doorvoeren[1].tot;
+    }
+    EXPECT_GT(uitkomsten.size(), 30u);
 }
 
 // Found by fuzzing, each once taking minutes: passages that leave the offset

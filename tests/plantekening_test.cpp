@@ -208,6 +208,11 @@ TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
          {"75000-75300 mm", "140000-140300 mm"}},
         {45, 150, 400, "2400", "1500-1700", 60, 90, {"1500-1700 mm"}},   // a phone's width
         {45, 150, 400, "2400", "1500-1700", 160, 120, {"1500-1700 mm"}}, // a wide dialog
+        // A steep run in a short place, its passage's label close to the pipe.
+        {15, 130, 150, "2400", "1500-1700", 74, 96.2, {"1500-1700 mm"}},
+        // What is left over has room only below where it would stand.
+        {15, 130, 150, "1500", "", 74, 225, {"47 mm over"}},
+        {15, 130, 150, "1500", "", 60, 90, {"47 mm over"}},
     };
     for (const Geval &g : gevallen) {
         const regels::Zoekvraag vraag{g.hoek, g.diameter, g.gewenst};
@@ -230,7 +235,8 @@ TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
                     << wat << ": " << t.teksten[i].inhoud << " over " << t.teksten[j].inhoud;
             for (const regels::Pad &pad : t.paden)
                 for (std::size_t p = 1; p < pad.punten.size(); ++p)
-                    EXPECT_GE(regels::afstand(pad.punten[p - 1], pad.punten[p], vak), pad.dikte / 2)
+                    EXPECT_GE(regels::afstand(pad.punten[p - 1], pad.punten[p], vak),
+                              pad.dikte / 2 + regels::etiketRuimte - 1e-9)
                         << wat << ": " << t.teksten[i].inhoud;
         }
         const auto heeft = [&](const std::string &deel) {
@@ -295,4 +301,31 @@ TEST(Plantekening, DeSvgTrektElkeLijnEnElkStuk)
     std::sort(gezienStukken.begin(), gezienStukken.end());
     EXPECT_EQ(gezienStukken, stukken);
     EXPECT_LT(elementen, 30);
+}
+
+// Every label the run asks for, at every size from a phone's width to a
+// wide dialog's: the leftover's, next to the top, and the dimensions',
+// each moved where it has room rather than left out.
+TEST(Plantekening, ElkLabelOpElkeMaat)
+{
+    const regels::Zoekvraag vraag{15, 130, 150};
+    const auto tabel = regels::kiesSecties(vraag, {false, "1500", false, "", ""}, getallen);
+    const auto plan = regels::planVoor(vraag, tabel, 0);
+    ASSERT_TRUE(plan);
+    int getekend = 0;
+    for (double breedte = 48; breedte <= 200; breedte += 4)
+        for (double hoogte = 60; hoogte <= 240; hoogte += 5, ++getekend) {
+            const regels::Tekening t = regels::tekenRun(*plan, getallen, breedte, hoogte);
+            for (const char *label :
+                 {"47 mm over", "hoogte 859 mm", "versleping 165 mm", "beschikbaar 1500 mm"})
+                EXPECT_TRUE(std::any_of(t.teksten.begin(), t.teksten.end(),
+                                        [&](const regels::Tekst &s) { return s.inhoud == label; }))
+                    << breedte << " x " << hoogte << ": " << label << " in " << [&] {
+                           std::string a;
+                           for (const auto &s : t.teksten)
+                               a += s.inhoud + "|";
+                           return a;
+                       }();
+        }
+    EXPECT_EQ(getekend, 39 * 37);
 }
