@@ -8,11 +8,14 @@
 #include "opbouwbeeld.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -130,6 +133,49 @@ class DialoogmaatTest : public MetVenster
                          qPrintable(d->findChild<Opbouwbeeld *>("picOpbouw")->accessibleName()));
             },
             "250", "700");
+    }
+
+    // However few rows a search gives, the table's place keeps the height
+    // of three, so that the dialog neither shrinks nor grows as they come.
+    void deTabelMinstensDrieRijenHoog()
+    {
+        // In 500 mm nothing fits, in 700 mm two rows.
+        for (const auto &[hoogte, rijen] : {std::pair{"500", 0}, std::pair{"700", 2}}) {
+            metDialoog(hoogte, "", [&, rijen = rijen](dlgSecties *d) {
+                auto *tabel = d->findChild<QTableWidget *>("tblSecties");
+                QCOMPARE(tabel->rowCount(), rijen);
+                const int drie = tabel->horizontalHeader()->sizeHint().height() +
+                                 3 * tabel->verticalHeader()->defaultSectionSize();
+                QVERIFY2(tabel->parentWidget()->height() >= drie,
+                         qPrintable(QStringLiteral("%1 rows: %2 < %3")
+                                        .arg(rijen)
+                                        .arg(tabel->parentWidget()->height())
+                                        .arg(drie)));
+            });
+        }
+    }
+
+    // Its width is set for every angle's rows when it opens: ticking Alle
+    // hoeken brings no scroll bar and moves nothing, even in a dialog made
+    // as narrow as it goes.
+    void alleHoekenVerschuiftNiets()
+    {
+        metDialoog("2400", "", [](dlgSecties *d) {
+            auto *tabel = d->findChild<QTableWidget *>("tblSecties");
+            // As narrow as the user can make it, where a column more shows.
+            d->resize(d->minimumSize());
+            QApplication::processEvents();
+            QVERIFY(!tabel->horizontalScrollBar()->isVisible());
+            const QRect voor = d->geometry();
+            const int kolommen = tabel->columnCount();
+            QCheckBox *alle = d->findChild<QCheckBox *>("chkAlleHoeken");
+            QTest::mouseClick(alle, Qt::LeftButton, {}, QPoint(5, alle->height() / 2));
+            QApplication::processEvents();
+            QCOMPARE(tabel->columnCount(), kolommen + 1);
+            QVERIFY(!tabel->horizontalScrollBar()->isVisible());
+            QVERIFY(tabel->horizontalHeader()->length() <= tabel->viewport()->width());
+            QCOMPARE(d->geometry(), voor);
+        });
     }
 
   private:
