@@ -80,7 +80,8 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json'}
 
     def do_GET(self):
-        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/', '/traag/', '/offline/'):
+        for voorvoegsel in ('/zonder-wasm/', '/kapot/', '/oud-beleid/', '/traag/', '/offline/',
+                            '/even-weg/'):
             if self.path.startswith(voorvoegsel):
                 return self.variant(voorvoegsel, self.path[len(voorvoegsel):].split('?')[0])
         if self.path.startswith('/zonder/'):
@@ -94,6 +95,11 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
         if voorvoegsel == '/traag/' and naam.startswith('versleping-module.'):
             time.sleep(TRAAG)
         if voorvoegsel == '/kapot/' and naam.startswith(('versleping-module', 'versleping-rekenaars')):
+            return self.send_error(404)
+        # The whole module missing while the test says so, as on a
+        # connection that drops for a while.
+        if (voorvoegsel == '/even-weg/' and naam == 'versleping-module.mjs'
+                and self.server.server_address in EVEN_WEG):
             return self.send_error(404)
         if voorvoegsel == '/offline/' and naam not in ('', 'index.html'):
             self.close_connection = True
@@ -120,6 +126,9 @@ class Bestanden(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+
+EVEN_WEG = set()  # the servers whose /even-weg/ has no whole module now
 
 
 class Server:
@@ -1140,6 +1149,23 @@ class TweeDelen(Keuze):
         self.assertFalse(self.el('dlgSecties').get_property('open'))
         self.assertEqual(self.uitkomstBoven(), ['748', '992', '146', '96'])
 
+    def test_eenMisluktLadenWordtBijDeVolgendeZoekSectiesOverGedaan(self):
+        """The whole module missing for a while: Zoek secties says so; once
+        it is there again, the next press loads it and opens, no reload."""
+        EVEN_WEG.add(self.server.httpd.server_address)
+        self.addCleanup(EVEN_WEG.discard, self.server.httpd.server_address)
+        self.open('even-weg/', geheel=False)
+        self.zoek('1000')
+        WebDriverWait(self.driver, 10).until(lambda d: self.melding())
+        self.assertEqual(self.melding()[0], 'Let op!')
+        self.druk('meldingOk')
+        EVEN_WEG.discard(self.server.httpd.server_address)
+        self.druk('cmdZoekSecties')
+        WebDriverWait(self.driver, 10).until(
+            lambda d: self.el('dlgSecties').get_property('open') or self.melding())
+        self.assertIsNone(self.melding())
+        self.assertEqual(self.rijen()[0][:4], ['1', '0', '1', '0'])
+
     def test_zonderDeHeleModuleZegtZoekSectiesHetEnBlijftDeRestStaan(self):
         self.open('zonder/versleping-module.mjs/', geheel=False)
         self.boven('45', '200', '500')
@@ -1644,6 +1670,19 @@ class Delen(Pagina):
 
         keuzes = self.inHetEngels(adres, keuzesIn)
         self.assertEqual(keuzes, ['2500.5', True, False])
+
+    def test_zeventienCijfersEnEenGedachtestreepjeReizenMee(self):
+        """Every digit a double holds, and a pair typed with an en dash, go
+        into the link as the neutral form has them."""
+        self.zoek('700,0000000000001')
+        self.typ('txtBeschikbareHoogte', '6000')
+        self.typ('txtDoorvoeren', '2400,5\u20132650')
+        self.druk('cmdAnnuleren')
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        adres = klembord(self.driver)
+        self.assertRegex(adres, r'[?&]versleping=700\.0000000000001(&|$)')
+        self.assertIn('doorvoeren=2400.5-2650', adres)
 
     def test_deDoorvoerenKomenInElkeTaalOpDezelfdeHoogte(self):
         self.zoek('1000')
