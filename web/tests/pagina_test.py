@@ -1134,11 +1134,18 @@ class TweeDelen(Keuze):
         self.kies('cmbHoek', '45')
         self.kies('cmbDiameter', '150')
         self.typ('txtHorVersleping', '700')
+        # Each time the table is filled: once for the two presses.
+        self.driver.execute_script(
+            'window.gevuld = 0; new MutationObserver((r) => { window.gevuld += r.filter('
+            '  (m) => m.addedNodes.length).length; })'
+            '.observe(document.querySelector("#tblSecties tbody"), { childList: true });')
         self.druk('cmdZoekSecties')
         self.druk('cmdZoekSecties')
         WebDriverWait(self.driver, TRAAG + 10).until(
             lambda d: self.el('dlgSecties').get_property('open'))
+        time.sleep(0.5)
         self.assertIsNone(self.melding())
+        self.assertEqual(self.driver.execute_script('return window.gevuld'), 1)
         self.assertEqual(self.gekozen().count('true'), 1)
         rij = self.gekozen().index('true')
         self.assertEqual(self.rijen()[rij][:5], ['30', '1', '0', '1', '0'])
