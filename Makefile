@@ -138,9 +138,10 @@ web-dist: web
 	bash scripts/web-dist.sh $(SITE) $(WEB_DIR) $(VERSIE)
 
 PORT ?= 8080
+HOST ?= 127.0.0.1
 web-serve: web
-	@echo "Serving $(SITE)/ on http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
-	/usr/bin/python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(SITE)
+	@echo "Serving $(SITE)/ on http://$(HOST):$(PORT)/ (Ctrl-C stops)"
+	/usr/bin/python3 -m http.server $(PORT) --bind $(HOST) --directory $(SITE)
 
 # The shared tables against both builds of the module under Node, the core
 # of the page's tests in Firefox and WebKit, then the page in headless
