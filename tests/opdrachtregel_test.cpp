@@ -2,6 +2,7 @@
 // Dutch, and an unknown option refused before any window opens; and all of
 // it in a terminal with no screen at all, where a start of the window says
 // so in Dutch instead of aborting.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -33,10 +34,12 @@ const QString werk = QStringLiteral(
         "diameter": 150, "versleping": 400, "hoogte": 2600, "doorvoeren": [[2490, 2510]]})");
 
 // The program with no screen and a home of its own; what it printed.
-QString draai(const QStringList &argumenten)
+QString draai(const QStringList &argumenten, const QString &taal = QString())
 {
     QTemporaryDir thuis;
     QProcessEnvironment omgeving = zonderScherm();
+    if (!taal.isEmpty())
+        omgeving.insert(QStringLiteral("LC_ALL"), taal);
     omgeving.insert(QStringLiteral("HOME"), thuis.path());
     omgeving.insert(QStringLiteral("XDG_CONFIG_HOME"), thuis.filePath("config"));
     QProcess programma;
@@ -278,6 +281,32 @@ class OpdrachtregelTest : public QObject
         zbar.start("zbarimg", {"-q", "--raw", map.filePath("zonder-1.png")});
         QVERIFY(zbar.waitForFinished(30000));
         QCOMPARE(zbar.readAllStandardOutput(), QByteArray());
+    }
+
+    // The plan is Dutch, its date too, whatever language the system speaks.
+    void deDatumOpHetPlanIsNederlands()
+    {
+        QTemporaryDir map;
+        const QString werkpad = map.filePath("werk.versleping");
+        QFile bestand(werkpad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(werk.toUtf8());
+        bestand.close();
+        for (const QString taal : {"C", "en_US.UTF-8", "en_GB.UTF-8", "nl_NL.UTF-8"}) {
+            const QString pdf = map.filePath(taal + ".pdf");
+            const QDate voor = QDate::currentDate();
+            QVERIFY(draai({"--pdf", pdf, werkpad}, taal).isEmpty());
+            const QDate na = QDate::currentDate();
+            QProcess tekst;
+            tekst.start("pdftotext", {pdf, "-"});
+            QVERIFY(tekst.waitForFinished(30000));
+            const QString plan = QString::fromUtf8(tekst.readAllStandardOutput());
+            const auto nederlands = [](const QDate &dag) {
+                return QStringLiteral("%1-%2-%3").arg(dag.day()).arg(dag.month()).arg(dag.year());
+            };
+            QVERIFY2(plan.contains(nederlands(voor)) || plan.contains(nederlands(na)),
+                     qPrintable(taal + ": " + plan.left(200)));
+        }
     }
 
     void deHulpIsNederlands()

@@ -230,7 +230,10 @@ export function kiesSectie(rekenaar, zoek, opties) {
     const opPapier = rekenaar.bestellen(gekozen);
     const { titel, plan, maten, bestandsnaam, opbouwKop, lang } = opPapier;
     $('planTitel').textContent = titel;
-    $('planDatum').textContent = new Date().toLocaleDateString(navigator.languages?.[0]);
+    // Dutch, as the plan is, in any browser: 14-12-2026.
+    const vandaag = new Date();
+    $('planDatum').textContent =
+      `${vandaag.getDate()}-${vandaag.getMonth() + 1}-${vandaag.getFullYear()}`;
     $('planRegels').replaceChildren(...planRegels(plan, opbouwKop, lang, $('planOpbouw')));
     $('planTekening').replaceChildren(...tekening(opPapier.tekening));
     $('planMeetwijze').textContent = meetwijze;

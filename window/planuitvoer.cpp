@@ -46,7 +46,10 @@ QString koppelingVoor(const regels::Werk &werk)
 
 Plankop plankopVoor(const regels::Werk &werk)
 {
-    return {QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+    // The plan is Dutch whatever the system speaks, its date too, written
+    // as the page writes it (14-12-2026).
+    const QLocale nederlands(QLocale::Dutch, QLocale::Netherlands);
+    return {nederlands.toString(QDate::currentDate(), QStringLiteral("d-M-yyyy")),
             alsQString(regels::werkNaam(werk)), alsQString(werk.notitie), koppelingVoor(werk)};
 }
 

@@ -1492,6 +1492,18 @@ class WerkenEngels(Keuze):
     """A job made in an English-format browser is the same job."""
     taal = 'en-US'
 
+    def test_deDatumOpHetPlanIsNederlands(self):
+        """The plan is Dutch in an English browser too, its date as well."""
+        self.zoek('1000')
+        self.driver.execute_script('window.print = () => { document.body.dataset.afdruk = "ja"; }')
+        voor = time.localtime()
+        self.druk('cmdPlanAfdrukken')
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script('return document.body.dataset.afdruk') == 'ja')
+        na = time.localtime()
+        datum = self.el('planDatum').get_property('textContent')
+        self.assertIn(datum, {f'{t.tm_mday}-{t.tm_mon}-{t.tm_year}' for t in (voor, na)})
+
     def test_engelsGetyptNeutraalBewaard(self):
         self.downloads = tempfile.mkdtemp(prefix='versleping-downloads-')
         self.addCleanup(shutil.rmtree, self.downloads, True)
