@@ -107,6 +107,22 @@ export function toonOpnieuw(zoek) {
   return true;
 }
 
+// Each printed page after the first headed by the job and its number, as
+// the desktop's are: only a style sheet writes in a page's margin (a
+// constructed one, which the page's policy allows where it would refuse a
+// <style> element).
+const paginakop = new CSSStyleSheet();
+function zetPaginakop(kop) {
+  if (!document.adoptedStyleSheets.includes(paginakop))
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, paginakop];
+  const tekst = kop.replace(/[\u0000-\u001f\u007f]/g, ' ').replace(/["\\]/g, '\\$&');
+  const letter = 'font: 9pt sans-serif; color: #000;';
+  paginakop.replaceSync(
+    `@page { @top-left { content: "${tekst}"; ${letter} }` +
+    ` @top-right { content: "pagina " counter(page) " van " counter(pages); ${letter} } }` +
+    '@page :first { @top-left { content: none; } @top-right { content: none; } }');
+}
+
 // Opens the dialog for the outcome of Zoek secties; resolves with the row
 // taken (counted from 0), or null. opties.koppeling gives the job's link
 // and opties.qrcode the QR code generator, for the printed plan.
@@ -230,6 +246,8 @@ export function kiesSectie(rekenaar, zoek, opties) {
     const opPapier = rekenaar.bestellen(gekozen);
     const { titel, plan, maten, bestandsnaam, opbouwKop, lang } = opPapier;
     $('planTitel').textContent = titel;
+    const referentie = $('txtReferentie').value.trim();
+    zetPaginakop(referentie ? `${referentie} \u2013 ${titel}` : titel);
     // Dutch, as the plan is, in any browser: 14-12-2026.
     const vandaag = new Date();
     $('planDatum').textContent =

@@ -1259,6 +1259,21 @@ class PlanOpPapier(Keuze):
                 self.assertGreaterEqual(min(hoogten), 8)
 
 
+    def test_elkeVolgendePaginaMetKop(self):
+        """A plan of more than one page: each after the first headed by the
+        job and its number, the reference written as typed."""
+        self.zoek('1000')
+        self.zetKeuzes(False, '150000', False, '', '2400-2650; 5100-5400')
+        self.typ('txtReferentie', 'Fam. "Jansen" \\ 2')
+        info, tekst = self.afdruk()
+        aantal = int(re.search(r'Pages:\s+(\d+)', info)[1])
+        self.assertGreaterEqual(aantal, 2)
+        paginas = [' '.join(p.split()) for p in tekst.split('\f')[:aantal]]
+        self.assertNotIn('pagina 1 van', paginas[0])
+        for nummer, pagina in enumerate(paginas[1:], start=2):
+            self.assertIn(f'pagina {nummer} van {aantal}', pagina)
+            self.assertIn('Fam. "Jansen" \\ 2 \u2013 Versleping: plan', pagina)
+
 WERKEN = os.path.abspath(os.path.join(GEVALLEN, 'werken'))
 VOORBEELD = 'https://example.nl/versleping/'
 
