@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -175,6 +176,44 @@ class DialoogmaatTest : public MetVenster
             QVERIFY(!tabel->horizontalScrollBar()->isVisible());
             QVERIFY(tabel->horizontalHeader()->length() <= tabel->viewport()->width());
             QCOMPARE(d->geometry(), voor);
+        });
+    }
+
+    // Made larger, the dialog gives its room to the build-up: at least
+    // fifteen lines of a long one on a laptop's screen. The passages' field
+    // shows six whole.
+    void deOpbouwKrijgtDeRuimte()
+    {
+        const QString zes = QStringLiteral("20000-20300; 45000-45300; 75000-75300; "
+                                           "100000-100300; 125000-125300; 140000-140300");
+        metDialoog("150000", zes, [&zes](dlgSecties *d) {
+            auto *lijst = d->findChild<QListWidget *>("lstOpbouw");
+            const auto regels = [lijst] {
+                return lijst->viewport()->height() / lijst->sizeHintForRow(0);
+            };
+            QVERIFY(lijst->count() > 100);
+            d->resize(d->minimumSize());
+            QApplication::processEvents();
+            const int klein = regels();
+            const QRect vrij = d->screen()->availableGeometry();
+            d->setGeometry(vrij.adjusted(0, d->fontMetrics().height() * 2, 0, 0));
+            QApplication::processEvents();
+            if (!qEnvironmentVariableIsEmpty("VERSLEPING_BEELD"))
+                d->grab().save(qEnvironmentVariable("VERSLEPING_BEELD"));
+            // Where the screen holds both columns side by side; a smaller
+            // one scrolls the dialog's body as a whole.
+            if (vrij.height() >= 680) {
+                QVERIFY2(regels() > klein,
+                         qPrintable(QStringLiteral("%1 %2").arg(klein).arg(regels())));
+                QVERIFY2(regels() >= 15, qPrintable(QString::number(regels())));
+            }
+            auto *veld = d->findChild<QLineEdit *>("txtDoorvoeren");
+            QCOMPARE(veld->text(), zes);
+            // The text's width within the field, its frame and margins off.
+            QVERIFY2(veld->fontMetrics().horizontalAdvance(zes) <= veld->contentsRect().width() - 8,
+                     qPrintable(QStringLiteral("%1 > %2")
+                                    .arg(veld->fontMetrics().horizontalAdvance(zes))
+                                    .arg(veld->contentsRect().width())));
         });
     }
 

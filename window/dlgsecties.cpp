@@ -288,8 +288,12 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     keuzes->addWidget(chkMinstens);
     keuzes->addLayout(
         veldRegel(QStringLiteral("Maximaal over in mm:"), txtMaxOver, lblMaxOverOngeldig));
-    keuzes->addLayout(
-        veldRegel(QStringLiteral("Doorvoeren in mm (van-tot; ...):"), txtDoorvoeren, nullptr));
+    // Six passages run to some ninety characters: the field under its
+    // label, as wide as the column, shows them whole.
+    auto *doorvoerLabel = new QLabel(QStringLiteral("Doorvoeren in mm (van-tot; ...):"), this);
+    doorvoerLabel->setBuddy(txtDoorvoeren);
+    keuzes->addWidget(doorvoerLabel);
+    keuzes->addWidget(txtDoorvoeren);
     keuzes->addWidget(lblDoorvoerenOngeldig);
     keuzes->addWidget(m_tabelplaats);
     keuzes->addWidget(lblHoeken);
@@ -302,16 +306,20 @@ void dlgSecties::deelIn(QLabel *gevraagd, QWidget *knoppen)
     keuzes->addLayout(rest);
     keuzes->addWidget(lblOpbouwMelding);
     keuzes->addWidget(lblMeetwijze);
+    // What to order under the row it is for, where the choices leave room;
+    // the build-up and its drawing have the other column to themselves.
+    keuzes->addWidget(bestelLabel);
+    keuzes->addWidget(lstBestellen);
     keuzes->addStretch(1);
 
     auto *rechts = new QWidget;
     auto *plan = new QVBoxLayout(rechts);
     plan->setContentsMargins(QMargins());
     plan->addWidget(opbouwLabel);
-    plan->addWidget(lstOpbouw);
+    // A larger dialog gives the build-up more lines as well as the drawing
+    // more room: a long run has a hundred and more.
+    plan->addWidget(lstOpbouw, 1);
     plan->addWidget(picOpbouw, 1);
-    plan->addWidget(bestelLabel);
-    plan->addWidget(lstBestellen);
     plan->addLayout(kopieren);
     plan->addLayout(werkknoppen);
     plan->addWidget(lblWebadres);
@@ -577,12 +585,13 @@ void dlgSecties::maatNaarTabel()
 }
 
 // The bends and the four section lengths, both between the bends and
-// straight, at most; a longer list scrolls, the drawing taking the rest.
+// straight, at most; a longer list scrolls. The build-up shows as many at
+// the least, and more as the dialog grows.
 void dlgSecties::maatNaarBestellen()
 {
     const int regelhoogte = std::max(lstBestellen->sizeHintForRow(0), fontMetrics().height());
-    for (QListWidget *l : {lstOpbouw, lstBestellen})
-        l->setFixedHeight(7 * regelhoogte + 2 * l->frameWidth());
+    lstBestellen->setFixedHeight(7 * regelhoogte + 2 * lstBestellen->frameWidth());
+    lstOpbouw->setMinimumHeight(7 * regelhoogte + 2 * lstOpbouw->frameWidth());
 }
 
 regels::Zoekkeuze dlgSecties::keuzes() const
