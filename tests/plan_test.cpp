@@ -5,6 +5,7 @@
 #include "bediening.h"
 #include "dlgsecties.h"
 #include "frmzolt.h"
+#include "tekenaar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,17 +14,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -69,6 +73,62 @@ class PlanTest : public MetVenster
     Q_OBJECT
 
   private slots:
+    // Each label of a drawing drawn whole, at a screen's scale and at
+    // paper's: its glyphs as tall as the face writes them, none of their top
+    // cut off at the edge of the box the rules kept for it.
+    void eenLabelHeelGetekend()
+    {
+        const QFont letter = QApplication::font();
+        for (const double perMm : {96 / 25.4, 144 / 25.4, 300 / 25.4})
+            for (const double grootte : {2.0, 2.2, 2.6, 3.0}) {
+                regels::Tekening tekening;
+                tekening.breedte = 40;
+                tekening.hoogte = 20;
+                tekening.paden.push_back({{{39, 19}, {39, 18}}, 0.1, "#fff"});
+                regels::Tekst label;
+                label.inhoud = "1700";
+                label.plaats = {5, 10};
+                label.grootte = grootte;
+                tekening.teksten.push_back(label);
+                QImage beeld(int(std::ceil(40 * perMm)), int(std::ceil(20 * perMm)),
+                             QImage::Format_RGB32);
+                beeld.fill(Qt::white);
+                {
+                    QPainter painter(&beeld);
+                    teken(painter, tekening, QRectF(0, 0, 40 * perMm, 20 * perMm), letter);
+                }
+                int boven = beeld.height(), onder = -1;
+                for (int y = 0; y < beeld.height(); ++y)
+                    for (int x = 0; x < beeld.width(); ++x)
+                        if (qGray(beeld.pixel(x, y)) < 200) {
+                            boven = std::min(boven, y);
+                            onder = std::max(onder, y);
+                        }
+                // The same text in the same face, written freely at its baseline.
+                QImage vrij(beeld.size(), QImage::Format_RGB32);
+                vrij.fill(Qt::white);
+                int vrijBoven = vrij.height(), vrijOnder = -1;
+                {
+                    QPainter painter(&vrij);
+                    painter.setRenderHint(QPainter::Antialiasing);
+                    painter.setFont(letterVoor(label, perMm, letter, &vrij));
+                    painter.drawText(QPointF(5 * perMm, 10 * perMm), "1700");
+                }
+                for (int y = 0; y < vrij.height(); ++y)
+                    for (int x = 0; x < vrij.width(); ++x)
+                        if (qGray(vrij.pixel(x, y)) < 200) {
+                            vrijBoven = std::min(vrijBoven, y);
+                            vrijOnder = std::max(vrijOnder, y);
+                        }
+                QVERIFY2(onder - boven >= vrijOnder - vrijBoven,
+                         qPrintable(QStringLiteral("%1 mm at %2 px/mm: %3 of %4 pixels tall")
+                                        .arg(grootte)
+                                        .arg(perMm)
+                                        .arg(onder - boven + 1)
+                                        .arg(vrijOnder - vrijBoven + 1)));
+            }
+    }
+
     void opslaanAlsPdf()
     {
         QTemporaryDir map;

@@ -37,26 +37,17 @@ void lijnen(QPainter &painter, const std::vector<regels::Lijn> &lijnen, const Om
     }
 }
 
-// In its box: a face that writes wider than the rules measured is made
-// smaller, so that the text never leaves the room kept for it.
-void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, QFont letter)
+void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, const QFont &letter)
 {
-    const double dpi = painter.device()->logicalDpiY();
     const QRectF vak = om.op(t.vak());
-    const double lang = t.staand ? vak.height() : vak.width();
-    double punten = t.grootte * om.schaal * 72 / dpi;
-    letter.setPointSizeF(std::max(punten, 0.5));
-    letter.setBold(t.vet);
-    const double breed =
-        QFontMetricsF(letter, painter.device()).horizontalAdvance(QString::fromStdString(t.inhoud));
-    if (breed > lang && breed > 0)
-        letter.setPointSizeF(std::max(punten * lang / breed, 0.5));
-    painter.setFont(letter);
+    painter.setFont(letterVoor(t, om.schaal, letter, painter.device()));
     painter.setPen(QColor(QString::fromStdString(t.kleur)));
+    // Not clipped to the box: at a screen's few pixels a line, the face's
+    // rounded ascent reaches past its top, and the glyphs lost their top.
     const int uitlijning = int(t.anker == regels::Tekst::Begin    ? Qt::AlignLeft
                                : t.anker == regels::Tekst::Midden ? Qt::AlignHCenter
                                                                   : Qt::AlignRight) |
-                           Qt::AlignBottom;
+                           Qt::AlignBottom | Qt::TextDontClip;
     const QString inhoud = QString::fromStdString(t.inhoud);
     if (!t.staand)
         return painter.drawText(vak, uitlijning, inhoud);
@@ -64,14 +55,31 @@ void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, QFont
     painter.save();
     painter.translate(vak.center());
     painter.rotate(-90);
-    const int gedraaid =
-        t.anker == regels::Tekst::Midden ? int(Qt::AlignHCenter | Qt::AlignBottom) : uitlijning;
+    const int gedraaid = t.anker == regels::Tekst::Midden
+                             ? int(Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip)
+                             : uitlijning;
     painter.drawText(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()),
                      gedraaid, inhoud);
     painter.restore();
 }
 
 } // namespace
+
+// In its box: a face that writes wider than the rules measured is made
+// smaller, so that the text never leaves the room kept for it.
+QFont letterVoor(const regels::Tekst &t, double schaal, QFont letter, QPaintDevice *apparaat)
+{
+    const double dpi = apparaat->logicalDpiY();
+    const double lang = (t.staand ? t.vak().hoogte : t.vak().breedte) * schaal;
+    const double punten = t.grootte * schaal * 72 / dpi;
+    letter.setPointSizeF(std::max(punten, 0.5));
+    letter.setBold(t.vet);
+    const double breed =
+        QFontMetricsF(letter, apparaat).horizontalAdvance(QString::fromStdString(t.inhoud));
+    if (breed > lang && breed > 0)
+        letter.setPointSizeF(std::max(punten * lang / breed, 0.5));
+    return letter;
+}
 
 void teken(QPainter &painter, const regels::Tekening &tekening, const QRectF &vlak,
            const QFont &letter)
