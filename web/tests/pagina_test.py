@@ -22,7 +22,7 @@ from chromium import (browser, klembord, nieuwe_versie_genomen, open_pagina,
                       sta_klembord_toe, wacht_op_werker)
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select, WebDriverWait
 
@@ -146,16 +146,54 @@ class Server:
         self.httpd.server_close()
 
 
+# One Chromium for each language, shared by the tests: starting one takes
+# seconds, and each test has a window of its own, fresh, on a server of its
+# own, so an origin of its own, with nothing in its storage, caches or
+# service workers. Started again where a test left it unusable.
+BROWSERS = {}
+
+
+def gedeelde_browser(taal):
+    driver = BROWSERS.get(taal)
+    if driver is not None:
+        try:
+            vorig = driver.current_window_handle
+            driver.switch_to.new_window('window')
+            nieuw = driver.current_window_handle
+            driver.switch_to.window(vorig)
+            driver.close()
+            driver.switch_to.window(nieuw)
+            # In front, with the focus, as a fresh browser's one window is.
+            driver.execute_cdp_cmd('Page.bringToFront', {})
+            driver.set_window_size(1100, 900)
+            return driver
+        except WebDriverException:
+            try:
+                driver.quit()
+            except WebDriverException:
+                pass
+    BROWSERS[taal] = browser(taal)
+    return BROWSERS[taal]
+
+
+def sluit_browsers():
+    for driver in BROWSERS.values():
+        try:
+            driver.quit()
+        except WebDriverException:
+            pass
+    BROWSERS.clear()
+
+
 class Pagina(unittest.TestCase):
     taal = 'nl-NL'
 
     def setUp(self):
         self.server = Server()
-        self.driver = browser(self.taal)
+        self.driver = gedeelde_browser(self.taal)
         self.open()
 
     def tearDown(self):
-        self.driver.quit()
         self.server.stop()
 
     # --- as a user ---
@@ -1992,4 +2030,7 @@ class Toegankelijk(Pagina):
 
 
 if __name__ == '__main__':
-    unittest.main(verbosity=2)
+    try:
+        unittest.main(verbosity=2)
+    finally:
+        sluit_browsers()
