@@ -135,6 +135,10 @@ std::string tekst(const Tekst &t)
            "\" font-family=\"sans-serif\" text-anchor=\"" + ankers[t.anker] + "\"" +
            (t.vet ? " font-weight=\"bold\"" : "") +
            (t.kleur != "#000" ? " fill=\"" + t.kleur + "\"" : std::string()) +
+           // Edged in white, so that hatching or a thin line under it does
+           // not blur a letter: a red label stands on red hatching.
+           " stroke=\"#fff\" stroke-width=\"" + mm(t.grootte * 0.2) +
+           "\" stroke-linejoin=\"round\" paint-order=\"stroke\"" +
            (t.staand ? " transform=\"rotate(-90 " + x + " " + y + ")\"" : std::string()) + ">" +
            xml(t.inhoud) + "</text>\n";
 }

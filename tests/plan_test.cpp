@@ -5,6 +5,10 @@
 #include "bediening.h"
 #include "dlgsecties.h"
 #include "frmzolt.h"
+#include "getallen.h"
+#include "plan.h"
+#include "plantekening.h"
+#include "sectiekeuze.h"
 #include "tekenaar.h"
 
 #include <QApplication>
@@ -27,6 +31,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -127,6 +132,52 @@ class PlanTest : public MetVenster
                                         .arg(onder - boven + 1)
                                         .arg(vrijOnder - vrijBoven + 1)));
             }
+    }
+
+    // A label stands on white, whatever lies under it: the red one on a
+    // blocking passage's red hatching shows no hatching between its
+    // letters, as if drawn on an empty page.
+    void eenLabelOpWit()
+    {
+        const regels::NotatieGetallen getallen{regels::Getalnotatie{}};
+        const regels::Zoekvraag vraag{45, 250, 700};
+        const auto tabel =
+            regels::kiesSecties(vraag, {false, "1800", false, "", "900-1100"}, getallen);
+        const auto plan = regels::planVoor(vraag, tabel, 0);
+        QVERIFY(plan);
+        const regels::Tekening tekening = regels::tekenRun(*plan, getallen, 74, 96);
+        const auto label = std::find_if(
+            tekening.teksten.begin(), tekening.teksten.end(),
+            [](const regels::Tekst &t) { return t.inhoud.rfind("blokkeert", 0) == 0; });
+        QVERIFY(label != tekening.teksten.end());
+        regels::Tekening alleen = tekening;
+        alleen.onder.clear();
+        alleen.lijnen.clear();
+        alleen.teksten = {*label};
+        const double perMm = 144 / 25.4;
+        const auto beeld = [perMm](const regels::Tekening &t) {
+            QImage uit(int(std::ceil(74 * perMm)), int(std::ceil(96 * perMm)),
+                       QImage::Format_RGB32);
+            uit.fill(Qt::white);
+            QPainter painter(&uit);
+            teken(painter, t, QRectF(0, 0, 74 * perMm, 96 * perMm), QApplication::font());
+            return uit;
+        };
+        QImage samen = beeld(tekening), los = beeld(alleen);
+        // Its box, as far along as the face writes it from its start.
+        QVERIFY(label->anker == regels::Tekst::Begin && !label->staand);
+        const regels::Vak vak = label->vak();
+        const double lang = QFontMetricsF(letterVoor(*label, perMm, QApplication::font(), &los))
+                                .horizontalAdvance(QString::fromStdString(label->inhoud));
+        const QRect binnen = QRectF(vak.links * perMm, vak.boven * perMm, lang, vak.hoogte * perMm)
+                                 .toAlignedRect()
+                                 .adjusted(1, 1, -1, -1);
+        QVERIFY(binnen.width() > 40);
+        int anders = 0;
+        for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+            for (int x = binnen.left(); x <= binnen.right(); ++x)
+                anders += samen.pixel(x, y) != los.pixel(x, y);
+        QVERIFY2(anders == 0, qPrintable(QString::number(anders) + " pixels differ"));
     }
 
     void opslaanAlsPdf()

@@ -102,7 +102,13 @@ TEST(Plantekening, ZonderHoogteDeVerslepingAlleenEnGeblokkeerdTegenDeDoorvoer)
     const std::string geblokt =
         tekening({45, 150, 400}, {false, "2400", false, "", "600-700; 1300-1400; 1900-2000"});
     EXPECT_EQ(paden(geblokt).size(), 3u);
-    EXPECT_NE(geblokt.find("fill=\"#b00000\">blokkeert: 600-700 mm<"), std::string::npos);
+    EXPECT_TRUE(
+        std::regex_search(geblokt, std::regex("fill=\"#b00000\"[^>]*>blokkeert: 600-700 mm<")));
+    // Every text edged in white, under its letters.
+    const std::regex tekst("<text [^>]*>");
+    for (auto it = std::sregex_iterator(geblokt.begin(), geblokt.end(), tekst);
+         it != std::sregex_iterator(); ++it)
+        EXPECT_NE(it->str().find("stroke=\"#fff\""), std::string::npos) << it->str();
     EXPECT_NE(geblokt.find(">doorvoer 1300-1400 mm<"), std::string::npos);
     EXPECT_EQ(geblokt.find(" mm over<"), std::string::npos);
 }

@@ -49,8 +49,15 @@ void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, const
                                                                   : Qt::AlignRight) |
                            Qt::AlignBottom | Qt::TextDontClip;
     const QString inhoud = QString::fromStdString(t.inhoud);
+    // On white, whatever thin line or hatching runs under it: a red label
+    // on a blocking passage's red hatching could hardly be read.
+    const auto opWit = [&painter](const QRectF &plaats, int vlaggen, const QString &tekst) {
+        const QRectF bezet = painter.boundingRect(plaats, vlaggen, tekst);
+        painter.fillRect(bezet.adjusted(-1, 0, 1, 0), Qt::white);
+        painter.drawText(plaats, vlaggen, tekst);
+    };
     if (!t.staand)
-        return painter.drawText(vak, uitlijning, inhoud);
+        return opWit(vak, uitlijning, inhoud);
     // Turned a quarter to the left about the box's centre.
     painter.save();
     painter.translate(vak.center());
@@ -58,8 +65,7 @@ void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, const
     const int gedraaid = t.anker == regels::Tekst::Midden
                              ? int(Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip)
                              : uitlijning;
-    painter.drawText(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()),
-                     gedraaid, inhoud);
+    opWit(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()), gedraaid, inhoud);
     painter.restore();
 }
 
