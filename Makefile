@@ -98,11 +98,17 @@ fuzz-kort: fuzz-build
 		"a job's file and link"
 
 # The build for systems without CUPS (Windows, macOS), which prints through
-# Qt's own printer path: built and its window tests run here too.
+# Qt's own printer path: the program and the tests that print or write the
+# plan, built and run here too; the rest of it is the same as the main build.
+leeg :=
+spatie := $(leeg) $(leeg)
+PRINTTESTS := venster_test knoppen_test printen_test terugzien_test plan_test afdrukwacht_test \
+	opdrachtregel_test
 test-zonder-cups: deps-test
 	cmake -S . -B $(BUILD_DIR)-zonder-cups -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DVERSLEPING_CUPS=OFF -DVERSLEPING_BENCH=OFF
-	cmake --build $(BUILD_DIR)-zonder-cups
-	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure --parallel 2 -E '^(installatie|pakket)$$'
+	cmake --build $(BUILD_DIR)-zonder-cups --target versleping $(PRINTTESTS)
+	ctest --test-dir $(BUILD_DIR)-zonder-cups --output-on-failure --parallel 2 \
+		-R '^($(subst $(spatie),|,$(strip $(PRINTTESTS))))$$'
 
 # The Debian package, built as Debian builds its own: with the hardening
 # flags of dpkg-buildflags, in a build of its own, stripped. The development

@@ -135,10 +135,6 @@ std::string tekst(const Tekst &t)
            "\" font-family=\"sans-serif\" text-anchor=\"" + ankers[t.anker] + "\"" +
            (t.vet ? " font-weight=\"bold\"" : "") +
            (t.kleur != "#000" ? " fill=\"" + t.kleur + "\"" : std::string()) +
-           // Edged in white, so that hatching or a thin line under it does
-           // not blur a letter: a red label stands on red hatching.
-           " stroke=\"#fff\" stroke-width=\"" + mm(t.grootte * 0.2) +
-           "\" stroke-linejoin=\"round\" paint-order=\"stroke\"" +
            (t.staand ? " transform=\"rotate(-90 " + x + " " + y + ")\"" : std::string()) + ">" +
            xml(t.inhoud) + "</text>\n";
 }
@@ -178,8 +174,16 @@ std::string alsSvg(const Tekening &t)
                       mm(t.breedte) + "mm\" height=\"" + mm(t.hoogte) + "mm\" viewBox=\"0 0 " +
                       mm(t.breedte) + " " + mm(t.hoogte) + "\">\n";
     uit += lijnen(t.onder) + paden(t.paden) + lijnen(t.lijnen);
-    for (const Tekst &s : t.teksten)
-        uit += tekst(s);
+    // Each text on the white of its box, so that hatching or a thin line
+    // under it does not blur a letter: a red label stands on red hatching.
+    // A box rather than an edge to the letters, which a PDF would carry as
+    // a second copy of the text.
+    for (const Tekst &s : t.teksten) {
+        const Vak vak = s.vak();
+        uit += "<rect x=\"" + mm(vak.links) + "\" y=\"" + mm(vak.boven) + "\" width=\"" +
+               mm(vak.breedte) + "\" height=\"" + mm(vak.hoogte) + "\" fill=\"#fff\"/>\n" +
+               tekst(s);
+    }
     return uit + "</svg>\n";
 }
 

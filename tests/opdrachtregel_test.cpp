@@ -49,6 +49,16 @@ QString draai(const QStringList &argumenten, const QString &taal = QString())
     return QString::fromUtf8(programma.readAllStandardOutput() + programma.readAllStandardError());
 }
 
+// The job above as a file in map.
+QString schrijfWerk(const QTemporaryDir &map)
+{
+    const QString pad = map.filePath("werk.versleping");
+    QFile bestand(pad);
+    if (bestand.open(QIODevice::WriteOnly))
+        bestand.write(werk.toUtf8());
+    return pad;
+}
+
 } // namespace
 
 class OpdrachtregelTest : public QObject
@@ -259,11 +269,7 @@ class OpdrachtregelTest : public QObject
     void deQrCodeOpHetPlanIsDeKoppeling()
     {
         QTemporaryDir map;
-        const QString werkpad = map.filePath("werk.versleping");
-        QFile bestand(werkpad);
-        QVERIFY(bestand.open(QIODevice::WriteOnly));
-        bestand.write(werk.toUtf8());
-        bestand.close();
+        const QString werkpad = schrijfWerk(map);
         const QStringList adres{"--webadres", "https://example.nl/v/"};
         const QString koppeling = draai(adres + QStringList{"--koppeling", werkpad}).trimmed();
         QVERIFY(koppeling.startsWith("https://example.nl/v/?"));
@@ -287,11 +293,7 @@ class OpdrachtregelTest : public QObject
     void deDatumOpHetPlanIsNederlands()
     {
         QTemporaryDir map;
-        const QString werkpad = map.filePath("werk.versleping");
-        QFile bestand(werkpad);
-        QVERIFY(bestand.open(QIODevice::WriteOnly));
-        bestand.write(werk.toUtf8());
-        bestand.close();
+        const QString werkpad = schrijfWerk(map);
         for (const QString taal : {"C", "en_US.UTF-8", "en_GB.UTF-8", "nl_NL.UTF-8"}) {
             const QString pdf = map.filePath(taal + ".pdf");
             const QDate voor = QDate::currentDate();

@@ -104,11 +104,12 @@ TEST(Plantekening, ZonderHoogteDeVerslepingAlleenEnGeblokkeerdTegenDeDoorvoer)
     EXPECT_EQ(paden(geblokt).size(), 3u);
     EXPECT_TRUE(
         std::regex_search(geblokt, std::regex("fill=\"#b00000\"[^>]*>blokkeert: 600-700 mm<")));
-    // Every text edged in white, under its letters.
-    const std::regex tekst("<text [^>]*>");
-    for (auto it = std::sregex_iterator(geblokt.begin(), geblokt.end(), tekst);
-         it != std::sregex_iterator(); ++it)
-        EXPECT_NE(it->str().find("stroke=\"#fff\""), std::string::npos) << it->str();
+    // Every text on a white box of its own, just before it.
+    const auto tel = [&geblokt](const std::regex &wat) {
+        return std::distance(std::sregex_iterator(geblokt.begin(), geblokt.end(), wat),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(tel(std::regex("<rect [^>]*fill=\"#fff\"/>\n<text ")), tel(std::regex("<text ")));
     EXPECT_NE(geblokt.find(">doorvoer 1300-1400 mm<"), std::string::npos);
     EXPECT_EQ(geblokt.find(" mm over<"), std::string::npos);
 }

@@ -148,8 +148,8 @@ class Server:
 
 # One Chromium for each language, shared by the tests: starting one takes
 # seconds, and each test has a window of its own, fresh, on a server of its
-# own, so an origin of its own, with nothing in its storage, caches or
-# service workers. Started again where a test left it unusable.
+# own, with its origin's storage, caches and service workers cleared first.
+# Started again where a test left it unusable.
 BROWSERS = {}
 
 
@@ -191,6 +191,11 @@ class Pagina(unittest.TestCase):
     def setUp(self):
         self.server = Server()
         self.driver = gedeelde_browser(self.taal)
+        # A port an earlier test's server had makes the same origin again:
+        # nothing of that test's is left for this one to find.
+        self.driver.execute_cdp_cmd('Storage.clearDataForOrigin', {
+            'origin': self.server.adres.rstrip('/'), 'storageTypes': 'all'})
+        self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})
         self.open()
 
     def tearDown(self):
@@ -1692,6 +1697,12 @@ class Delen(Pagina):
         super().setUp()
         sta_klembord_toe(self.driver, self.server.adres)
 
+    def gedeeld(self):
+        """Delen pressed: the link it copied."""
+        self.druk('cmdDelen')
+        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
+        return klembord(self.driver)
+
     @staticmethod
     def inHetEngels(adres, doe):
         """What doe finds on the page opened from adres in an English browser."""
@@ -1750,9 +1761,7 @@ class Delen(Pagina):
         self.typ('txtBeschikbareHoogte', '6000')
         self.typ('txtDoorvoeren', '2400,5\u20132650')
         self.druk('cmdAnnuleren')
-        self.druk('cmdDelen')
-        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
-        adres = klembord(self.driver)
+        adres = self.gedeeld()
         self.assertRegex(adres, r'[?&]versleping=700\.0000000000001(&|$)')
         self.assertIn('doorvoeren=2400.5-2650', adres)
 
@@ -1761,9 +1770,7 @@ class Delen(Pagina):
         self.typ('txtBeschikbareHoogte', '6000')
         self.typ('txtDoorvoeren', '2.400,5-2.650; 5.100-5.400')
         self.druk('cmdAnnuleren')
-        self.druk('cmdDelen')
-        WebDriverWait(self.driver, 5).until(lambda d: self.el('lblGedeeld').text)
-        adres = klembord(self.driver)
+        adres = self.gedeeld()
         self.assertIn('doorvoeren=2400.5-2650%3B5100-5400', adres)
         def doorvoerenIn(engels):
             engels.find_element(By.ID, 'cmdZoekSecties').click()
