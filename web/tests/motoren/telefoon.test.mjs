@@ -150,8 +150,14 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
     test('the run drawn at 1280 x 720', async () => {
       await zoekSecties(browser, server, [1280, 720], '150', '400');
       await browser.typ('txtBeschikbareHoogte', '2400');
-      await browser.js(geschilderd);
-      assert.ok((await browser.js(getekend)).teksten.includes('39 mm over'));
+      // Drawn again as the table's new column settles the dialog's width:
+      // on a loaded machine that may take a frame or two more.
+      let teksten = [];
+      for (let keer = 0; keer < 40 && !teksten.includes('39 mm over'); ++keer) {
+        await browser.js(geschilderd);
+        teksten = (await browser.js(getekend)).teksten;
+      }
+      assert.ok(teksten.includes('39 mm over'), teksten.join(' | '));
       await deRunGetekend(browser,
         'Opbouw getekend: versleping 367 mm onder 45°, 6 rechte secties, 39 mm over', '1500-1700',
         '1280 x 720');
