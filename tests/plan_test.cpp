@@ -71,6 +71,19 @@ void beantwoord(const QString &knop, QString &gevraagd)
     });
 }
 
+// The rows from the first to the last that hold ink.
+int inkthoogte(const QImage &beeld)
+{
+    int boven = beeld.height(), onder = -1;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (qGray(beeld.pixel(x, y)) < 200) {
+                boven = std::min(boven, y);
+                onder = std::max(onder, y);
+            }
+    return onder - boven + 1;
+}
+
 } // namespace
 
 class PlanTest : public MetVenster
@@ -102,35 +115,21 @@ class PlanTest : public MetVenster
                     QPainter painter(&beeld);
                     teken(painter, tekening, QRectF(0, 0, 40 * perMm, 20 * perMm), letter);
                 }
-                int boven = beeld.height(), onder = -1;
-                for (int y = 0; y < beeld.height(); ++y)
-                    for (int x = 0; x < beeld.width(); ++x)
-                        if (qGray(beeld.pixel(x, y)) < 200) {
-                            boven = std::min(boven, y);
-                            onder = std::max(onder, y);
-                        }
                 // The same text in the same face, written freely at its baseline.
                 QImage vrij(beeld.size(), QImage::Format_RGB32);
                 vrij.fill(Qt::white);
-                int vrijBoven = vrij.height(), vrijOnder = -1;
                 {
                     QPainter painter(&vrij);
                     painter.setRenderHint(QPainter::Antialiasing);
                     painter.setFont(letterVoor(label, perMm, letter, &vrij));
                     painter.drawText(QPointF(5 * perMm, 10 * perMm), "1700");
                 }
-                for (int y = 0; y < vrij.height(); ++y)
-                    for (int x = 0; x < vrij.width(); ++x)
-                        if (qGray(vrij.pixel(x, y)) < 200) {
-                            vrijBoven = std::min(vrijBoven, y);
-                            vrijOnder = std::max(vrijOnder, y);
-                        }
-                QVERIFY2(onder - boven >= vrijOnder - vrijBoven,
+                QVERIFY2(inkthoogte(beeld) >= inkthoogte(vrij),
                          qPrintable(QStringLiteral("%1 mm at %2 px/mm: %3 of %4 pixels tall")
                                         .arg(grootte)
                                         .arg(perMm)
-                                        .arg(onder - boven + 1)
-                                        .arg(vrijOnder - vrijBoven + 1)));
+                                        .arg(inkthoogte(beeld))
+                                        .arg(inkthoogte(vrij))));
             }
     }
 

@@ -134,13 +134,11 @@ export function kiesSectie(rekenaar, zoek, opties) {
   const luister = (doel, gebeurtenis, doe) =>
     doel.addEventListener(gebeurtenis, doe, { signal: weg.signal });
 
-  let meetwijze = '';
   const toonVraag = (vraag) => {
     $('titelSecties').textContent = vraag.titel;
     $('lblGewenst').textContent = vraag.gewenst;
     $('lblKolomUitleg').textContent = vraag.kolomUitleg;
     $('lblMeetwijze').textContent = vraag.meetwijze;
-    meetwijze = vraag.meetwijze;
   };
   toonVraag(zoek);
 
@@ -212,9 +210,9 @@ export function kiesSectie(rekenaar, zoek, opties) {
     doorGebruiker = true;
     toonKeuze(rij);
   };
-  // The table follows every change of the choices, typing included; the
-  // rules say which row to select, so that the row chosen stays chosen.
-  const zoekOpnieuw = (volgen) => {
+  // The table for the choices as they stand; the rules say which row to
+  // select, so that the row chosen stays chosen.
+  const vernieuwTabel = () => {
     const keuze = rekenaar.kiesSecties($('chkAlleHoeken').checked,
       $('txtBeschikbareHoogte').value, $('chkMinstens').checked, doorGebruiker ? gekozen : -1,
       $('txtMaxOver').value, $('txtDoorvoeren').value);
@@ -228,8 +226,10 @@ export function kiesSectie(rekenaar, zoek, opties) {
     $('lblGeenOptie').hidden = !keuze.geenOptie;
     $('lblHoeken').textContent = keuze.hoekenMelding;
     $('lblHoeken').hidden = !keuze.hoekenMelding;
-    toonKeuze(keuze.rij, volgen !== false); // an event, when a choice changed
+    return keuze.rij;
   };
+  // It follows every change of the choices, typing included.
+  const zoekOpnieuw = () => toonKeuze(vernieuwTabel());
   // Only the plan, on paper or through the browser's "Save as PDF", which
   // offers the page's title as the file's name: the plan's own.
   const qrcodegen = opties.qrcode().catch(() => null);
@@ -254,7 +254,7 @@ export function kiesSectie(rekenaar, zoek, opties) {
       `${vandaag.getDate()}-${vandaag.getMonth() + 1}-${vandaag.getFullYear()}`;
     $('planRegels').replaceChildren(...planRegels(plan, opbouwKop, lang, $('planOpbouw')));
     $('planTekening').replaceChildren(...tekening(opPapier.tekening));
-    $('planMeetwijze').textContent = meetwijze;
+    $('planMeetwijze').textContent = $('lblMeetwijze').textContent;
     $('planMaten').replaceChildren(...maten.map((maat) => element('li', maat)));
     const paginatitel = document.title;
     document.title = bestandsnaam;
@@ -333,7 +333,7 @@ export function kiesSectie(rekenaar, zoek, opties) {
     opNieuw = (vraag) => {
       toonVraag(vraag);
       doorGebruiker = false;
-      zoekOpnieuw(false);
+      toonKeuze(vernieuwTabel(), false);
       bovenaan();
     };
     const naarBoven = () => { midden.scrollTop = 0; };

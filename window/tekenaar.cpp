@@ -62,10 +62,8 @@ void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, const
     painter.save();
     painter.translate(vak.center());
     painter.rotate(-90);
-    const int gedraaid = t.anker == regels::Tekst::Midden
-                             ? int(Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip)
-                             : uitlijning;
-    opWit(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()), gedraaid, inhoud);
+    opWit(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()), uitlijning,
+          inhoud);
     painter.restore();
 }
 
@@ -76,7 +74,8 @@ void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, const
 QFont letterVoor(const regels::Tekst &t, double schaal, QFont letter, QPaintDevice *apparaat)
 {
     const double dpi = apparaat->logicalDpiY();
-    const double lang = (t.staand ? t.vak().hoogte : t.vak().breedte) * schaal;
+    const regels::Vak vak = t.vak();
+    const double lang = (t.staand ? vak.hoogte : vak.breedte) * schaal;
     const double punten = t.grootte * schaal * 72 / dpi;
     letter.setPointSizeF(std::max(punten, 0.5));
     letter.setBold(t.vet);
