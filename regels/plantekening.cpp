@@ -38,15 +38,36 @@ struct Schaal
     Punt op(Punt p) const { return {x0 + p.x * s, y0 - p.y * s}; }
 };
 
-Tekst tekst(Punt p, const std::string &inhoud, Tekst::Anker anker, bool staand = false)
+// A text of the drawing, measured in its face.
+Tekst tekst(const Tekening &t, Punt p, const std::string &inhoud, Tekst::Anker anker,
+            bool staand = false)
 {
-    Tekst t;
-    t.inhoud = inhoud;
-    t.plaats = p;
-    t.anker = anker;
-    t.staand = staand;
-    t.grootte = letter;
-    return t;
+    Tekst uit;
+    uit.inhoud = inhoud;
+    uit.plaats = p;
+    uit.anker = anker;
+    uit.staand = staand;
+    uit.grootte = letter;
+    uit.maat = t.maat;
+    return uit;
+}
+
+// The figures' ascent and descent on paper.
+double stijging(const Tekening &t)
+{
+    return t.maat->stijging * letter;
+}
+
+double daling(const Tekening &t)
+{
+    return t.maat->daling * letter;
+}
+
+// How far below a line a figure's baseline goes for its box to stand
+// across the line's middle.
+double naarMidden(const Tekening &t)
+{
+    return (stijging(t) - daling(t)) / 2;
 }
 
 // What is drawn, and how it is read.
@@ -88,16 +109,17 @@ std::vector<Etiket> maat(Tekening &t, Punt a, Punt b, const std::string &inhoud)
         t.lijnen.push_back({{p.x - dwars.x, p.y - dwars.y}, {p.x + dwars.x, p.y + dwars.y}, 0.2});
     const Punt midden{(a.x + b.x) / 2, (a.y + b.y) / 2};
     const Etiket eind{
-        tekst({std::max(a.x, b.x) + 1.5, std::max(a.y, b.y) + letter}, inhoud, Tekst::Begin), 1};
+        tekst(t, {std::max(a.x, b.x) + 1.5, std::max(a.y, b.y) + letter}, inhoud, Tekst::Begin), 1};
     std::vector<Etiket> plaatsen;
     if (staand)
-        plaatsen = {{tekst({midden.x - 1, midden.y}, inhoud, Tekst::Midden, true)},
-                    {tekst({midden.x + 1 + letter * 0.76, midden.y}, inhoud, Tekst::Midden, true)}};
+        plaatsen = {
+            {tekst(t, {midden.x - 1, midden.y}, inhoud, Tekst::Midden, true)},
+            {tekst(t, {midden.x + 1 + stijging(t), midden.y}, inhoud, Tekst::Midden, true)}};
     else // moved along it, off the pipe that may stand under it
         plaatsen = {
-            {tekst({midden.x, midden.y - 1}, inhoud, Tekst::Midden), 1, 40},
-            {tekst({midden.x, midden.y + 1 + letter * 0.76}, inhoud, Tekst::Midden), 1, 40}};
-    const bool past = std::hypot(a.x - b.x, a.y - b.y) > tekstbreedte(inhoud, letter) + 1;
+            {tekst(t, {midden.x, midden.y - 1}, inhoud, Tekst::Midden), 1, 40},
+            {tekst(t, {midden.x, midden.y + 1 + stijging(t)}, inhoud, Tekst::Midden), 1, 40}};
+    const bool past = std::hypot(a.x - b.x, a.y - b.y) > t.maat->breedteVan(inhoud) * letter + 1;
     plaatsen.insert(past ? plaatsen.end() : plaatsen.begin(), eind);
     return plaatsen;
 }
@@ -141,8 +163,8 @@ std::string doorvoerNaam(const versleping::Doorvoer &d, const Getallen &getallen
 
 // Its label above the band, else in it or under it, beside the pipe; the
 // figures alone where the words do not fit.
-void doorvoerLabel(Etiketten &etiketten, const Schaal &schaal, const versleping::Doorvoer &d,
-                   double top, Soort soort, const Getallen &getallen)
+void doorvoerLabel(const Tekening &tekening, Etiketten &etiketten, const Schaal &schaal,
+                   const versleping::Doorvoer &d, double top, Soort soort, const Getallen &getallen)
 {
     const bool blokkeert = soort == Soort::Blokkeert;
     const double laag = schaal.op({0, std::max(d.van, 0.0)}).y;
@@ -151,10 +173,12 @@ void doorvoerLabel(Etiketten &etiketten, const Schaal &schaal, const versleping:
     std::vector<Etiket> plaatsen;
     for (const std::string &inhoud : {(blokkeert ? "blokkeert: " : "doorvoer ") + getal,
                                       blokkeert ? getal + " blokkeert" : getal, getal})
-        for (const double y : {hoog - 0.8, (laag + hoog) / 2 + letter * 0.38, laag + letter})
+        for (const double y :
+             {hoog - 0.23 - daling(tekening), (laag + hoog) / 2 + naarMidden(tekening),
+              laag + 0.6 + stijging(tekening)})
             for (const bool vanLinks : {true, false}) {
-                Tekst t =
-                    tekst({vanLinks ? links - 11 : schaal.op({0, 0}).x, y}, inhoud, Tekst::Begin);
+                Tekst t = tekst(tekening, {vanLinks ? links - 11 : schaal.op({0, 0}).x, y}, inhoud,
+                                Tekst::Begin);
                 t.kleur = kleurVan(soort);
                 plaatsen.push_back({t, 1});
             }
@@ -188,7 +212,7 @@ std::vector<Etiket> buis(Tekening &t, const Schaal &schaal, const Run &run, doub
             {{eind.x - dwars.x, eind.y - dwars.y}, {eind.x + dwars.x, eind.y + dwars.y}, 0.35});
         const bool rechtsErvan = stuk.lijn.back().x > 0 && stuk.lijn.front().x > 0;
         const double naast = dikte / 2 + 1.5;
-        naden.push_back({tekst({eind.x + (rechtsErvan ? naast : -naast), eind.y + letter * 0.35},
+        naden.push_back({tekst(t, {eind.x + (rechtsErvan ? naast : -naast), eind.y + naarMidden(t)},
                                run.getallen.schrijfVolledig(stuk.naad),
                                rechtsErvan ? Tekst::Begin : Tekst::Eind),
                          rechtsErvan ? 1 : -1, dikte + 4});
@@ -267,7 +291,7 @@ void schrijf(Tekening &t, const Schaal &schaal, const Run &run, double dikte,
     if (plan.hoogte && run.opbouw.over > 0 && !run.blokkeert) {
         const Punt vast = schaal.op({shift, *plan.hoogte});
         etiketten.zet(
-            {{tekst({vast.x - dikte / 2 - 1.5, vast.y - 0.8},
+            {{tekst(t, {vast.x - dikte / 2 - 1.5, vast.y - 0.23 - daling(t)},
                     run.getallen.schrijfVolledig(run.opbouw.over) + " mm over", Tekst::Eind),
               -1}},
             letter);
@@ -275,15 +299,16 @@ void schrijf(Tekening &t, const Schaal &schaal, const Run &run, double dikte,
     const auto &doorvoeren = plan.opbouwkeuze.doorvoeren;
     for (std::size_t i = 0; i < doorvoeren.size(); ++i)
         if (plan.hoogte && binnen(doorvoeren[i], run.top))
-            doorvoerLabel(etiketten, schaal, doorvoeren[i], run.top, soortVan(run, doorvoeren[i]),
-                          run.getallen);
+            doorvoerLabel(t, etiketten, schaal, doorvoeren[i], run.top,
+                          soortVan(run, doorvoeren[i]), run.getallen);
     for (const Etiket &naad : naden)
         etiketten.zet({naad}, letter * 0.6);
 }
 
 } // namespace
 
-Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, double hoogte)
+Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, double hoogte,
+                  std::shared_ptr<const Lettermaat> maat)
 {
     Tekening niets;
     niets.naam = nietsGetekend;
@@ -304,6 +329,7 @@ Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, do
     Tekening t;
     t.breedte = breedte;
     t.hoogte = hoogte;
+    t.maat = maat ? std::move(maat) : dejaVuSans();
     t.naam = naamVan(*run);
 
     t.onder.push_back({schaal.op({-d, 0}), schaal.op({shift + d, 0}), 0.5});
@@ -320,9 +346,10 @@ Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, do
     return t;
 }
 
-std::string planTekening(const Plan &plan, const Getallen &getallen, double breedte, double hoogte)
+std::string planTekening(const Plan &plan, const Getallen &getallen, double breedte, double hoogte,
+                         std::shared_ptr<const Lettermaat> maat)
 {
-    const Tekening t = tekenRun(plan, getallen, breedte, hoogte);
+    const Tekening t = tekenRun(plan, getallen, breedte, hoogte, std::move(maat));
     return t.leeg() ? std::string() : alsSvg(t);
 }
 

@@ -16,11 +16,14 @@ namespace regels {
 
 inline const std::string nietsGetekend = "Opbouw getekend: niets te tekenen.";
 
-// The drawing breedte by hoogte millimetres, the run scaled to fit it;
-// empty where there is no offset to draw, named nietsGetekend.
-Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, double hoogte);
+// The drawing breedte by hoogte millimetres, the run scaled to fit it, its
+// texts measured in the face that will write them (DejaVu Sans where none
+// is given); empty where there is no offset to draw, named nietsGetekend.
+Tekening tekenRun(const Plan &plan, const Getallen &getallen, double breedte, double hoogte,
+                  std::shared_ptr<const Lettermaat> maat = nullptr);
 
 // The same as an SVG document; "" where it is empty.
-std::string planTekening(const Plan &plan, const Getallen &getallen, double breedte, double hoogte);
+std::string planTekening(const Plan &plan, const Getallen &getallen, double breedte, double hoogte,
+                         std::shared_ptr<const Lettermaat> maat = nullptr);
 
 } // namespace regels

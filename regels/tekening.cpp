@@ -7,51 +7,6 @@ namespace regels {
 
 namespace {
 
-// Advance widths in em of DejaVu Sans, the widest of the sans-serif faces
-// a system falls back on; a text measured so is never wider on screen.
-double letterbreedte(char32_t c)
-{
-    if (c >= '0' && c <= '9')
-        return 0.637;
-    switch (c) {
-    case ' ':
-    case '.':
-    case ',':
-        return 0.318;
-    case '-':
-        return 0.361;
-    case 'i':
-    case 'j':
-    case 'l':
-        return 0.278;
-    case 'f':
-    case 't':
-    case 'r':
-        return 0.411;
-    case 'm':
-        return 0.974;
-    case 'w':
-        return 0.818;
-    case 'M':
-    case 'W':
-        return 1.0;
-    default:
-        return c >= 'A' && c <= 'Z' ? 0.77 : c < 0x80 ? 0.636 : 0.79;
-    }
-}
-
-// The code points of UTF-8 text, all beyond ASCII as one wide letter.
-std::u32string tekens(const std::string &tekst)
-{
-    std::u32string uit;
-    for (const char c : tekst) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b & 0xc0) != 0x80)
-            uit += b < 0x80 ? char32_t(b) : char32_t(0x80);
-    }
-    return uit;
-}
-
 std::string mm(double waarde)
 {
     char tekst[32];
@@ -147,24 +102,17 @@ bool Vak::raakt(const Vak &ander) const
            ander.boven < onder();
 }
 
-double tekstbreedte(const std::string &tekst, double grootte)
-{
-    double em = 0;
-    for (const char32_t c : tekens(tekst))
-        em += letterbreedte(c);
-    return em * grootte;
-}
-
-// Ascent and descent of the face, so that the box holds every glyph.
 Vak Tekst::vak() const
 {
-    const double lang = tekstbreedte(inhoud, grootte);
-    const double hoog = grootte * 0.98;
+    const Lettermaat &m = letters();
+    const double lang = m.breedteVan(inhoud) * grootte;
+    const double hoog = m.hoogte() * grootte;
+    const double stijging = m.stijging * grootte;
     const double begin = anker == Begin ? 0 : anker == Midden ? -lang / 2 : -lang;
     if (!staand)
-        return {plaats.x + begin, plaats.y - grootte * 0.76, lang, hoog};
+        return {plaats.x + begin, plaats.y - stijging, lang, hoog};
     // Turned a quarter to the left about its anchor: along the text is up.
-    return {plaats.x - grootte * 0.76, plaats.y - begin - lang, hoog, lang};
+    return {plaats.x - stijging, plaats.y - begin - lang, hoog, lang};
 }
 
 std::string alsSvg(const Tekening &t)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "lettermaat.h"
 #include "naden.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -51,9 +54,13 @@ struct Tekst
     double grootte = 2.6;
     bool vet = false;
     std::string kleur = "#000";
-    // The room it takes, as wide as the widest sans-serif face writes it,
-    // so that nothing painted in that box runs into another.
+    // The face it is measured in; DejaVu Sans where none is given.
+    std::shared_ptr<const Lettermaat> maat;
+    // The room it takes in that face: its advance, and the face's ascent
+    // and descent for a line, so that nothing painted in that box runs
+    // into another.
     Vak vak() const;
+    const Lettermaat &letters() const { return maat ? *maat : *dejaVuSans(); }
 };
 
 struct Tekening
@@ -64,13 +71,11 @@ struct Tekening
     std::vector<Pad> paden;
     std::vector<Lijn> lijnen; // over it: joints, dimensions
     std::vector<Tekst> teksten;
-    std::string naam; // what it shows, in one sentence
+    std::string naam;                       // what it shows, in one sentence
+    std::shared_ptr<const Lettermaat> maat; // the face its texts are measured in
 
     bool leeg() const { return paden.empty(); }
 };
-
-// The width a text takes at a size, in the units of the size.
-double tekstbreedte(const std::string &tekst, double grootte);
 
 // The drawing as an SVG document of its size in millimetres.
 std::string alsSvg(const Tekening &tekening);

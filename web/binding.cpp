@@ -9,6 +9,7 @@
 #include "json.h"
 #include "keuzelijsten.h"
 #include "koppeling.h"
+#include "lettermaat.h"
 #include "opbouwregels.h"
 #include "overdracht.h"
 #include "plan.h"
@@ -36,6 +37,8 @@ regels::Keuzetabel tabel;                     // its choice as last shown
 std::optional<versleping::Sectiekeuze> keuze; // the row the user last chose in it
 regels::Zoekgeheugen geheugen;                // the row taken over, kept with the inputs
 std::string antwoord;                         // what the last call gave, until the next
+// The face the browser writes a drawing's texts in, once it has measured it.
+std::shared_ptr<const regels::Lettermaat> letters;
 
 const char *geef(std::string tekst)
 {
@@ -313,13 +316,24 @@ const char *vs_bestellen(int keuze, int tekening)
          {"opbouwKop", json::tekst(regels::opbouwKop)},
          {"lang", lang ? "true" : "false"},
          {"tekening",
-          tekening ? json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225))
+          tekening ? json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225, letters))
                    : "null"},
          {"monteerbaar", regels::planMonteerbaar(*plan) ? "true" : "false"},
          {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
          {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
          {"gekopieerd", json::tekst(regels::gekopieerd)},
          {"nietGekopieerd", json::tekst(regels::nietGekopieerd)}}));
+}
+
+// The browser's measure of the face it writes a drawing's texts in, as
+// regels::leesLettermaat reads it: 1 where it was taken; 0, and the
+// drawing measured as before, where it is not one.
+int vs_lettermaat(const char *maat)
+{
+    const auto gelezen = regels::leesLettermaat(maat);
+    if (gelezen)
+        letters = std::make_shared<const regels::Lettermaat>(*gelezen);
+    return gelezen ? 1 : 0;
 }
 
 // The run of a row (counted from 0) drawn breedte by hoogte millimetres, as
@@ -330,7 +344,7 @@ const char *vs_tekening(int keuze, double breedte, double hoogte)
     const auto plan = regels::planVoor(vraag, tabel, keuze);
     if (!plan)
         return geef("null");
-    const regels::Tekening tekening = regels::tekenRun(*plan, *getallen, breedte, hoogte);
+    const regels::Tekening tekening = regels::tekenRun(*plan, *getallen, breedte, hoogte, letters);
     return geef(json::object(
         {{"svg", json::tekst(tekening.leeg() ? std::string() : regels::alsSvg(tekening))},
          {"naam", json::tekst(tekening.naam)}}));

@@ -49,6 +49,7 @@ export function maakRekenaar(module) {
   const zoekSecties = metTekst('vs_zoek_secties', 9);
   const zetWaarden = module.cwrap('vs_zet_waarden', 'number', ['string']);
   const werkGrootte = module.cwrap('vs_werk_grootte', 'string', ['number']);
+  const lettermaat = module.cwrap('vs_lettermaat', 'number', ['string']);
   return {
     ...maakStartrekenaar(module),
     // The working values a start module gave (see waarden); false, and
@@ -67,6 +68,10 @@ export function maakRekenaar(module) {
     // zonderTekening.
     bestellen: (keuze, zonderTekening = false) => JSON.parse(bestellen(keuze, zonderTekening ? 0 : 1)),
     tekening: (keuze, breedte, hoogte) => JSON.parse(tekening(keuze, breedte, hoogte)),
+    // The face the drawings' texts are written in, measured (see letters.js),
+    // for the rules to measure a label as it is drawn; false, and nothing
+    // changed, for a measure that is not one.
+    zetLettermaat: (maat) => lettermaat(maat) === 1,
     // Overnemen: the lower calculator's texts for the row; it is remembered.
     overname: (keuze) => JSON.parse(overname(keuze)),
     // A job: the page's fields (see werk.js) as a file, a file's text as

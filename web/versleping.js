@@ -5,12 +5,21 @@ import { notatieVan } from './taalnotatie.js';
 import { kiesSectie, toonOpnieuw } from './secties.js';
 import { NAMEN, NOTITIES, VELDEN, bewaar, bewaard } from './invoer.js';
 import { leesWerk, ontvangWerken, slaWerkOp, werkVelden } from './werk.js';
+import { lettermaat } from './letters.js';
 
 const $ = (id) => document.getElementById(id);
 let rekenaar; // the calculators at the start; the whole module once it came
 let heel = null; // the promise of the whole module, once asked for
 let notatie;
 let teksten;
+
+// The whole module, measuring the drawings' texts in the face this
+// browser writes them in.
+function metLetters(geheel) {
+  const maat = lettermaat();
+  if (maat) geheel.zetLettermaat(maat);
+  return geheel;
+}
 
 // The start: the calculators alone as WebAssembly, half the module. A
 // browser without WebAssembly (an iPhone in Lockdown Mode, a browser without
@@ -26,7 +35,7 @@ async function laadStart() {
     }
   }
   const { default: maakModule } = await import('./versleping-module-js.mjs');
-  const geheel = maakRekenaar(await maakModule());
+  const geheel = metLetters(maakRekenaar(await maakModule()));
   heel = Promise.resolve(geheel);
   document.body.dataset.geheel = 'ja';
   return geheel;
@@ -40,7 +49,7 @@ function geheleModule() {
   heel ??= import('./versleping-module.mjs')
     .then(({ default: maakModule }) => maakModule())
     .then((module) => {
-      const geheel = maakRekenaar(module);
+      const geheel = metLetters(maakRekenaar(module));
       geheel.begin(notatie);
       if (!geheel.zetWaarden(rekenaar.waarden()))
         throw new Error('working values not handed on');

@@ -1,5 +1,6 @@
 #include "opbouwbeeld.h"
 
+#include "lettermeting.h"
 #include "plantekening.h"
 #include "tekenaar.h"
 
@@ -45,7 +46,8 @@ const regels::Tekening &Opbouwbeeld::tekening()
 void Opbouwbeeld::maakTekening()
 {
     const double perMm = logicalDpiX() / mmPerInch;
-    m_tekening = m_plan ? regels::tekenRun(*m_plan, m_getallen, width() / perMm, height() / perMm)
+    m_tekening = m_plan ? regels::tekenRun(*m_plan, m_getallen, width() / perMm, height() / perMm,
+                                           lettermaatVan(font()))
                         : regels::Tekening{};
     setAccessibleName(QString::fromStdString(m_plan ? m_tekening.naam : regels::nietsGetekend));
     m_teTekenen = false;

@@ -1,6 +1,7 @@
 #include "planpagina.h"
 
 #include "bestellen.h"
+#include "lettermeting.h"
 #include "plantekening.h"
 #include "qrcode.h"
 #include "systeemgetallen.h"
@@ -97,7 +98,7 @@ void tekenRun(QPainter &painter, const QRectF &vlak, const regels::Plan &plan,
 {
     teken(painter,
           regels::tekenRun(plan, getallen, vlak.width() / eenhedenPerMm,
-                           vlak.height() / eenhedenPerMm),
+                           vlak.height() / eenhedenPerMm, lettermaatVan(letter)),
           vlak, letter);
 }
 

@@ -37,33 +37,26 @@ void lijnen(QPainter &painter, const std::vector<regels::Lijn> &lijnen, const Om
     }
 }
 
+// At its baseline, where the rules set it, on the white of the box they
+// kept for it: a red label on a blocking passage's red hatching could
+// hardly be read otherwise. Not clipped to that box: at a screen's few
+// pixels a line, the face's rounded ascent may reach a pixel past its top.
 void tekst(QPainter &painter, const regels::Tekst &t, const Omzetting &om, const QFont &letter)
 {
-    const QRectF vak = om.op(t.vak());
-    painter.setFont(letterVoor(t, om.schaal, letter, painter.device()));
-    painter.setPen(QColor(QString::fromStdString(t.kleur)));
-    // Not clipped to the box: at a screen's few pixels a line, the face's
-    // rounded ascent reaches past its top, and the glyphs lost their top.
-    const int uitlijning = int(t.anker == regels::Tekst::Begin    ? Qt::AlignLeft
-                               : t.anker == regels::Tekst::Midden ? Qt::AlignHCenter
-                                                                  : Qt::AlignRight) |
-                           Qt::AlignBottom | Qt::TextDontClip;
+    const QFont face = letterVoor(t, om.schaal, letter, painter.device());
     const QString inhoud = QString::fromStdString(t.inhoud);
-    // On white, whatever thin line or hatching runs under it: a red label
-    // on a blocking passage's red hatching could hardly be read.
-    const auto opWit = [&painter](const QRectF &plaats, int vlaggen, const QString &tekst) {
-        const QRectF bezet = painter.boundingRect(plaats, vlaggen, tekst);
-        painter.fillRect(bezet.adjusted(-1, 0, 1, 0), Qt::white);
-        painter.drawText(plaats, vlaggen, tekst);
-    };
-    if (!t.staand)
-        return opWit(vak, uitlijning, inhoud);
-    // Turned a quarter to the left about the box's centre.
+    const double lang = QFontMetricsF(face, painter.device()).horizontalAdvance(inhoud);
+    const double begin = t.anker == regels::Tekst::Begin    ? 0
+                         : t.anker == regels::Tekst::Midden ? -lang / 2
+                                                            : -lang;
+    painter.fillRect(om.op(t.vak()), Qt::white);
     painter.save();
-    painter.translate(vak.center());
-    painter.rotate(-90);
-    opWit(QRectF(-vak.height() / 2, -vak.width() / 2, vak.height(), vak.width()), uitlijning,
-          inhoud);
+    painter.setFont(face);
+    painter.setPen(QColor(QString::fromStdString(t.kleur)));
+    painter.translate(om.op(t.plaats));
+    if (t.staand)
+        painter.rotate(-90); // read from the bottom up
+    painter.drawText(QPointF(begin, 0), inhoud);
     painter.restore();
 }
 
