@@ -315,9 +315,9 @@ const char *vs_bestellen(int keuze, int tekening)
          {"opbouw", json::lijst(opbouw)},
          {"opbouwKop", json::tekst(regels::opbouwKop)},
          {"lang", lang ? "true" : "false"},
-         {"tekening",
-          tekening ? json::tekst(regels::planTekening(*plan, *getallen, 74, lang ? 110 : 225, letters))
-                   : "null"},
+         {"tekening", tekening ? json::tekst(regels::planTekening(*plan, *getallen, 74,
+                                                                  lang ? 110 : 225, letters))
+                               : "null"},
          {"monteerbaar", regels::planMonteerbaar(*plan) ? "true" : "false"},
          {"lijst", json::lijst(regels::bestellijst(*plan, *getallen))},
          {"plan", json::tekst(regels::bestelplan(*plan, *getallen))},
