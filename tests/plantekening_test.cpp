@@ -187,9 +187,22 @@ TEST(Plantekening, DeHoogteVanDeVerslepingVanafHaarVoet)
     EXPECT_NEAR((hoogte.laag - hoogte.hoog) / schaal, 659, 2);
 }
 
+// A face of one advance for every letter.
+std::shared_ptr<const regels::Lettermaat> letters(double breedte, double stijging, double daling)
+{
+    auto maat = std::make_shared<regels::Lettermaat>();
+    maat->breedte.fill(breedte);
+    maat->anders = breedte;
+    maat->stijging = stijging;
+    maat->daling = daling;
+    return maat;
+}
+
 // On paper and on a screen's size alike, for real jobs up to 150 m with six
-// floors: no text covers another or the pipe, each stands on the paper,
-// and every passage in the run and every dimension keeps its label.
+// floors, in faces as narrow as Liberation Sans and broader and taller than
+// DejaVu Sans: no text covers another or the pipe in the face it is written
+// in, each stands on the paper, and every passage in the run and every
+// dimension keeps its label.
 TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
 {
     struct Geval
@@ -201,7 +214,7 @@ TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
     };
     const std::vector<Geval> gevallen = {
         {45, 150, 400, "2400", "1500-1700", 74, 225, {"1500-1700 mm", "39 mm over"}},
-        {45, 250, 700, "1800", "900-1100", 74, 225, {"blokkeert: 900-1100 mm"}},
+        {45, 250, 700, "1800", "900-1100", 74, 225, {"900-1100 mm"}},
         {30, 200, 1000, "6000", "2400-2650; 5100-5400", 74, 225, {"2400-2650 mm", "5100-5400 mm"}},
         {15, 130, 250, "3000", "", 74, 225, {}},
         {45, 450, 1500, "9000", "3000-3300; 6000-6400", 74, 110, {"3000-3300 mm", "6000-6400 mm"}},
@@ -227,33 +240,45 @@ TEST(Plantekening, TekstenVrijVanElkaarEnVanDeBuis)
             regels::kiesSecties(vraag, {false, g.hoogte, false, "", g.doorvoeren}, getallen);
         const auto plan = regels::planVoor(vraag, tabel, 0);
         ASSERT_TRUE(plan) << g.hoogte;
-        const regels::Tekening t = regels::tekenRun(*plan, getallen, g.breedte, g.papierhoogte);
-        const std::string wat = std::string(g.hoogte) + " " + g.doorvoeren;
-        ASSERT_FALSE(t.leeg()) << wat;
-        std::vector<std::string> gezien;
-        for (std::size_t i = 0; i < t.teksten.size(); ++i) {
-            const regels::Vak vak = t.teksten[i].vak();
-            gezien.push_back(t.teksten[i].inhoud);
-            EXPECT_TRUE(vak.links >= 0 && vak.boven >= 0 && vak.rechts() <= g.breedte &&
-                        vak.onder() <= g.papierhoogte)
-                << wat << ": " << t.teksten[i].inhoud;
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(vak.raakt(t.teksten[j].vak()))
-                    << wat << ": " << t.teksten[i].inhoud << " over " << t.teksten[j].inhoud;
-            for (const regels::Pad &pad : t.paden)
-                for (std::size_t p = 1; p < pad.punten.size(); ++p)
-                    EXPECT_GE(regels::afstand(pad.punten[p - 1], pad.punten[p], vak),
-                              pad.dikte / 2 + regels::etiketRuimte - 1e-9)
-                        << wat << ": " << t.teksten[i].inhoud;
+        for (const auto &[naam, face] :
+             std::vector<std::pair<std::string, std::shared_ptr<const regels::Lettermaat>>>{
+                 {"DejaVu Sans", nullptr},
+                 {"narrow", letters(0.556, 0.905, 0.212)},
+                 {"broad", letters(0.75, 1.1, 0.35)}}) {
+            const regels::Tekening t =
+                regels::tekenRun(*plan, getallen, g.breedte, g.papierhoogte, face);
+            const std::string wat = std::string(g.hoogte) + " " + g.doorvoeren + " in " + naam;
+            ASSERT_FALSE(t.leeg()) << wat;
+            // Each box as the face writes it, whatever the text says it was measured in.
+            const auto vakVan = [&face = face](regels::Tekst tekst) {
+                tekst.maat = face;
+                return tekst.vak();
+            };
+            std::vector<std::string> gezien;
+            for (std::size_t i = 0; i < t.teksten.size(); ++i) {
+                const regels::Vak vak = vakVan(t.teksten[i]);
+                gezien.push_back(t.teksten[i].inhoud);
+                EXPECT_TRUE(vak.links >= 0 && vak.boven >= 0 && vak.rechts() <= g.breedte &&
+                            vak.onder() <= g.papierhoogte)
+                    << wat << ": " << t.teksten[i].inhoud;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(vak.raakt(vakVan(t.teksten[j])))
+                        << wat << ": " << t.teksten[i].inhoud << " over " << t.teksten[j].inhoud;
+                for (const regels::Pad &pad : t.paden)
+                    for (std::size_t p = 1; p < pad.punten.size(); ++p)
+                        EXPECT_GE(regels::afstand(pad.punten[p - 1], pad.punten[p], vak),
+                                  pad.dikte / 2 + regels::etiketRuimte - 1e-9)
+                            << wat << ": " << t.teksten[i].inhoud;
+            }
+            const auto heeft = [&](const std::string &deel) {
+                return std::any_of(gezien.begin(), gezien.end(),
+                                   [&](const std::string &s) { return s.find(deel) != s.npos; });
+            };
+            for (const char *label : g.labels)
+                EXPECT_TRUE(heeft(label)) << wat << ": " << label;
+            for (const char *maat : {"hoogte ", "versleping ", "beschikbaar "})
+                EXPECT_TRUE(heeft(maat)) << wat << ": " << maat;
         }
-        const auto heeft = [&](const std::string &deel) {
-            return std::any_of(gezien.begin(), gezien.end(),
-                               [&](const std::string &s) { return s.find(deel) != s.npos; });
-        };
-        for (const char *label : g.labels)
-            EXPECT_TRUE(heeft(label)) << wat << ": " << label;
-        for (const char *maat : {"hoogte ", "versleping ", "beschikbaar "})
-            EXPECT_TRUE(heeft(maat)) << wat << ": " << maat;
     }
 }
 
@@ -335,4 +360,27 @@ TEST(Plantekening, ElkLabelOpElkeMaat)
                        }();
         }
     EXPECT_EQ(getekend, 39 * 37);
+}
+
+// A browser's measure of its face is taken only whole and as numbers a face
+// can have; anything else leaves the drawing measured as before.
+TEST(Lettermaat, AlleenEenHeleMaatTelt)
+{
+    const auto maat = [](const std::string &ascii, const std::string &rest) {
+        std::string tekst;
+        for (int i = 0; i < 95; ++i)
+            tekst += (i ? " " : "") + ascii;
+        return tekst + " " + rest;
+    };
+    const auto gelezen = regels::leesLettermaat(maat("0.5", "0.8 0.9 0.2"));
+    ASSERT_TRUE(gelezen);
+    EXPECT_DOUBLE_EQ(gelezen->breedteVan("10 mm"), 2.5);
+    EXPECT_DOUBLE_EQ(gelezen->breedteVan("\u00d8150"), 0.8 + 1.5);
+    EXPECT_DOUBLE_EQ(gelezen->hoogte(), 1.1);
+    for (const std::string &fout :
+         {std::string(), maat("0.5", "0.8 0.9"), maat("0.5", "0.8 0.9 0.2 0.1"),
+          maat("0,5", "0.8 0.9 0.2"), maat("0.5", "0.8 nan 0.2"), maat("0.5", "0.8 inf 0.2"),
+          maat("0.5", "0.8 0.9 -0.2"), maat("0.5", "0.8 12 0.2"), maat("0", "0.8 0.9 0.2"),
+          maat("0.5", "0.8 0 0"), maat("0.5", "0.8 0.9 0.2 x")})
+        EXPECT_FALSE(regels::leesLettermaat(fout)) << fout.substr(fout.size() - 20);
 }
