@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPicture>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextItem>
 
@@ -63,7 +66,8 @@ class Opnemer : public QPaintEngine
         if (m_pen.style() == Qt::NoPen || !buis.count(m_pen.color().name()))
             return;
         for (const QPolygonF &lijn : pad.toSubpathPolygons(m_transform))
-            stukken.push_back({lijn, m_pen.widthF() * std::sqrt(std::abs(m_transform.determinant()))});
+            stukken.push_back(
+                {lijn, m_pen.widthF() * std::sqrt(std::abs(m_transform.determinant()))});
     }
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
 
@@ -244,6 +248,47 @@ class EtikettenTest : public QObject
                     QStringLiteral("%1 %2, page %3").arg(g.hoogte, g.doorvoeren).arg(i + 1));
                 if (QTest::currentTestFailed())
                     return;
+            }
+        }
+    }
+
+    // The plan's PDF read back as a reader takes its words: no word's box
+    // covers another's on any page.
+    void inDePdf()
+    {
+        QTemporaryDir map;
+        for (const Geval &g : gevallen) {
+            const auto plan = planVan(g);
+            QVERIFY(plan);
+            const QString pdf = map.filePath("plan.pdf");
+            QVERIFY(schrijfPdf(
+                tekenPlan(*plan, getallen, {"5-1-2027", "Toren", "", ""}, QApplication::font()),
+                pdf));
+            QProcess lezer;
+            lezer.start("pdftotext", {"-bbox", pdf, "-"});
+            QVERIFY(lezer.waitForFinished(30000) && lezer.exitCode() == 0);
+            const QString xml = QString::fromUtf8(lezer.readAllStandardOutput());
+            const QRegularExpression woord(QStringLiteral(
+                R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re"));
+            const QStringList paginas = xml.split("<page ");
+            QVERIFY(paginas.size() > 1);
+            for (int n = 1; n < paginas.size(); ++n) {
+                std::vector<Getekend> woorden;
+                for (const auto &w : woord.globalMatch(paginas[n]))
+                    woorden.push_back(
+                        {w.captured(5),
+                         QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+                QVERIFY(woorden.size() > 10);
+                for (std::size_t i = 0; i < woorden.size(); ++i)
+                    for (std::size_t j = 0; j < i; ++j)
+                        QVERIFY2(!woorden[i]
+                                      .vak.adjusted(0.1, 0.1, -0.1, -0.1)
+                                      .intersects(woorden[j].vak),
+                                 qPrintable(QStringLiteral("%1 %2, page %3: %4 over %5")
+                                                .arg(g.hoogte, g.doorvoeren)
+                                                .arg(n)
+                                                .arg(woorden[i].tekst, woorden[j].tekst)));
             }
         }
     }
