@@ -1317,6 +1317,127 @@ class PlanOpPapier(Keuze):
             self.assertIn(f'pagina {nummer} van {aantal}', pagina)
             self.assertIn('Fam. "Jansen" \\ 2 \u2013 Versleping: plan', pagina)
 
+# Each text of a drawing as the browser drew it: its getBBox(), turned as
+# the text is, held against every other text, the drawing's edge and every
+# stroke of the pipe (sampled inside the box, a tenth of a millimetre in).
+LABELS_GETEKEND = """
+const getoond = document.querySelector(arguments[0] + ' svg');
+if (!getoond) return ['no drawing'];
+// The printed one is laid out only in print: the same SVG, measured where
+// the screen lays it out.
+const svg = arguments[1] ? document.body.appendChild(getoond.cloneNode(true)) : getoond;
+try {
+const [, , breedte, hoogte] = svg.getAttribute('viewBox').split(' ').map(Number);
+const vakken = [...svg.querySelectorAll('text')].map((t) => {
+  const b = t.getBBox();
+  const m = t.transform.baseVal.consolidate()?.matrix ?? new DOMMatrix();
+  const p = [[b.x, b.y], [b.x + b.width, b.y], [b.x, b.y + b.height],
+             [b.x + b.width, b.y + b.height]].map(([x, y]) => new DOMPoint(x, y).matrixTransform(m));
+  const xs = p.map((q) => q.x), ys = p.map((q) => q.y);
+  return { tekst: t.textContent, x0: Math.min(...xs), x1: Math.max(...xs),
+           y0: Math.min(...ys), y1: Math.max(...ys) };
+});
+if (vakken.some((v) => v.x1 === v.x0 || v.y1 === v.y0)) return ['not laid out'];
+const buis = [...svg.querySelectorAll('path[stroke-linejoin]')];
+const fouten = [];
+if (vakken.length < 4 || !buis.length) fouten.push(`${vakken.length} texts, ${buis.length} pipes`);
+const rand = 0.1;
+vakken.forEach((v, i) => {
+  if (v.x0 < -rand || v.y0 < -rand || v.x1 > breedte + rand || v.y1 > hoogte + rand)
+    fouten.push(`${v.tekst} past the edge`);
+  for (const w of vakken.slice(0, i))
+    if (v.x0 + rand < w.x1 && w.x0 < v.x1 - rand && v.y0 + rand < w.y1 && w.y0 < v.y1 - rand)
+      fouten.push(`${v.tekst} over ${w.tekst}`);
+  for (let x = v.x0 + rand; x <= v.x1 - rand; x += 0.2)
+    for (let y = v.y0 + rand; y <= v.y1 - rand; y += 0.2)
+      if (buis.some((pad) => pad.isPointInStroke(new DOMPoint(x, y)))) {
+        fouten.push(`${v.tekst} on the pipe`);
+        x = y = Infinity;
+      }
+});
+return fouten;
+} finally {
+  if (svg !== getoond) svg.remove();
+}
+"""
+
+# The drawings the rules' own test draws, in the page's diameters, and 150 m
+# with six floors.
+LABELGEVALLEN = [
+    ('45', '150', '400', '2400', '1500-1700'),
+    ('45', '250', '700', '1800', '900-1100'),
+    ('30', '200', '1000', '6000', '2400-2650; 5100-5400'),
+    ('15', '125', '150', '2400', '1500-1700'),
+    ('15', '125', '150', '1500', ''),
+    ('45', '150', '400', '150000',
+     '2400-2650; 5100-5400; 30000-30300; 60000-60300; 90000-90300; 120000-120300'),
+]
+
+
+def woorden_over_elkaar(woorden):
+    """Each pair of words, page by page of pdftotext -bbox, whose boxes
+    overlap."""
+    uit = []
+    for nummer, pagina in enumerate(woorden.split('<page ')[1:], start=1):
+        vakken = [(float(a), float(b), float(c), float(d), t) for a, b, c, d, t in re.findall(
+            r'xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)<',
+            pagina)]
+        for i, v in enumerate(vakken):
+            for w in vakken[:i]:
+                if v[0] + 0.1 < w[2] and w[0] < v[2] - 0.1 and v[1] + 0.1 < w[3] and w[1] < v[3] - 0.1:
+                    uit.append(f'page {nummer}: {v[4]} over {w[4]}')
+    return uit
+
+
+class LabelsZoalsGetekend(Keuze):
+    """The drawing's labels as the browser draws them, in the dialog at a
+    desktop's and a phone's width and on paper: none over another or the
+    pipe, none cut by the drawing's edge."""
+
+    afdruk = PlanOpPapier.afdruk
+
+    def getekend(self, waar, los=False):
+        """What is wrong with the drawing's labels, once it is laid out."""
+        WebDriverWait(self.driver, 5).until(
+            lambda d: d.execute_script(LABELS_GETEKEND, waar, los) != ['not laid out'])
+        return self.driver.execute_script(LABELS_GETEKEND, waar, los)
+
+    def toon(self, hoek, diameter, afstand, hoogte, doorvoeren):
+        self.kies('cmbHoek', hoek)
+        self.kies('cmbDiameter', diameter)
+        self.typ('txtHorVersleping', afstand)
+        self.druk('cmdZoekSecties')
+        self.zetKeuzes(False, hoogte, False, '', doorvoeren)
+        beschikbaar = f'beschikbaar {hoogte} mm'
+        WebDriverWait(self.driver, 5).until(
+            lambda d: beschikbaar in self.el('picOpbouw').get_property('textContent'))
+
+    def test_opHetScherm(self):
+        self.addCleanup(self.driver.set_window_size, 1100, 900)
+        for breedte, hoogte in [(1100, 900), (360, 740)]:
+            self.driver.set_window_size(breedte, hoogte)
+            for geval in LABELGEVALLEN:
+                with self.subTest(breedte=breedte, geval=geval):
+                    self.toon(*geval)
+                    try:
+                        self.assertEqual(self.getekend('#picOpbouw'), [])
+                    finally:
+                        self.druk('cmdAnnuleren')
+
+    def test_opPapier(self):
+        for geval in LABELGEVALLEN:
+            with self.subTest(geval=geval):
+                self.toon(*geval)
+                try:
+                    if not self.el('cmdPlanAfdrukken').is_enabled():
+                        continue
+                    self.afdruk()
+                    self.assertEqual(woorden_over_elkaar(self.woorden), [])
+                    self.assertEqual(self.getekend('#planTekening', los=True), [])
+                finally:
+                    self.druk('cmdAnnuleren')
+
+
 WERKEN = os.path.abspath(os.path.join(GEVALLEN, 'werken'))
 VOORBEELD = 'https://example.nl/versleping/'
 
