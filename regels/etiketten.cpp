@@ -8,6 +8,7 @@ namespace regels {
 namespace {
 
 constexpr double stap = 0.5;
+constexpr double bandhoogte = 2; // mm
 
 double afstand(Punt p, Punt a, Punt b)
 {
@@ -74,31 +75,70 @@ bool Etiketten::opHetPapier(const Vak &vak) const
            vak.onder() <= m_tekening.hoogte;
 }
 
+std::pair<std::size_t, std::size_t> Etiketten::rijenVan(double boven, double onder) const
+{
+    const auto rij = [this](double y) {
+        const double r = std::floor(y / bandhoogte);
+        return std::size_t(std::clamp(r, 0.0, double(m_stukken.size() - 1)));
+    };
+    return {rij(boven), rij(onder)};
+}
+
+// The bands made once the lines are all drawn (the dimensions' come as
+// their labels are set), the texts added as they are set.
+void Etiketten::bijwerken() const
+{
+    const Tekening &t = m_tekening;
+    const std::size_t lijnen = t.paden.size() + t.onder.size() + t.lijnen.size();
+    if (lijnen != m_lijnenGezien || m_stukken.empty()) {
+        m_lijnenGezien = lijnen;
+        const std::size_t rijen = std::size_t(std::max(t.hoogte, 0.0) / bandhoogte) + 1;
+        m_stukken.assign(rijen, {});
+        const auto stuk = [this](Punt a, Punt b, double marge) {
+            const auto [van, tot] =
+                rijenVan(std::min(a.y, b.y) - marge, std::max(a.y, b.y) + marge);
+            for (std::size_t r = van; r <= tot; ++r)
+                m_stukken[r].push_back({a, b, marge});
+        };
+        for (const Pad &pad : t.paden)
+            for (std::size_t i = 1; i < pad.punten.size(); ++i)
+                stuk(pad.punten[i - 1], pad.punten[i], pad.dikte / 2 + etiketRuimte);
+        // The joints' marks, the run's fixed end, the floor and the
+        // passages' edges; not the hatching nor the thin dimension lines.
+        for (const auto *lijst : {&t.onder, &t.lijnen})
+            for (const Lijn &lijn : *lijst)
+                if (lijn.dikte >= 0.3)
+                    stuk(lijn.a, lijn.b, lijn.dikte / 2);
+        m_teksten.assign(rijen, {});
+        m_tekstenGezien = 0;
+    }
+    if (m_tekstenGezien > t.teksten.size()) {
+        m_teksten.assign(m_stukken.size(), {});
+        m_tekstenGezien = 0;
+    }
+    for (; m_tekstenGezien < t.teksten.size(); ++m_tekstenGezien) {
+        const Vak vak = t.teksten[m_tekstenGezien].vak();
+        const auto [van, tot] = rijenVan(vak.boven, vak.onder());
+        for (std::size_t r = van; r <= tot; ++r)
+            m_teksten[r].push_back(vak);
+    }
+}
+
 bool Etiketten::vrij(const Vak &vak) const
 {
     if (!opHetPapier(vak))
         return false;
-    const auto &teksten = m_tekening.teksten;
-    if (m_vakken.size() > teksten.size())
-        m_vakken.clear();
-    for (std::size_t i = m_vakken.size(); i < teksten.size(); ++i)
-        m_vakken.push_back(teksten[i].vak());
-    for (const Vak &ander : m_vakken)
-        if (vak.raakt(ander))
-            return false;
-    for (const Pad &pad : m_tekening.paden) {
-        const double marge = pad.dikte / 2 + etiketRuimte;
-        for (std::size_t i = 1; i < pad.punten.size(); ++i)
-            if (!verVan(pad.punten[i - 1], pad.punten[i], vak, marge) &&
-                afstand(pad.punten[i - 1], pad.punten[i], vak) < marge)
+    bijwerken();
+    // Each text and line is in every band it reaches into, a line with the
+    // room a text keeps from it.
+    const auto [van, tot] = rijenVan(vak.boven, vak.onder());
+    for (std::size_t r = van; r <= tot; ++r)
+        for (const Vak &ander : m_teksten[r])
+            if (vak.raakt(ander))
                 return false;
-    }
-    // The joints' marks, the run's fixed end, the floor and the passages'
-    // edges; not the hatching nor the thin dimension lines.
-    for (const auto *lijnen : {&m_tekening.onder, &m_tekening.lijnen})
-        for (const Lijn &lijn : *lijnen)
-            if (lijn.dikte >= 0.3 && !verVan(lijn.a, lijn.b, vak, lijn.dikte / 2) &&
-                afstand(lijn.a, lijn.b, vak) < lijn.dikte / 2)
+    for (std::size_t r = van; r <= tot; ++r)
+        for (const Stuk &s : m_stukken[r])
+            if (!verVan(s.a, s.b, vak, s.marge) && afstand(s.a, s.b, vak) < s.marge)
                 return false;
     return true;
 }
@@ -108,8 +148,9 @@ bool Etiketten::vrij(const Vak &vak) const
 bool Etiketten::zetOp(Etiket etiket, double dy)
 {
     etiket.tekst.plaats.y += dy;
+    const double lang = etiket.tekst.lengte();
     for (double weg = 0; weg <= etiket.verst; weg += stap) {
-        const Vak vak = etiket.tekst.vak();
+        const Vak vak = etiket.tekst.vak(lang);
         if (vrij(vak)) {
             m_tekening.teksten.push_back(etiket.tekst);
             return true;

@@ -32,16 +32,33 @@ class Etiketten
     // at most schuif; nothing is drawn where none is. Whether it was.
     bool zet(const std::vector<Etiket> &plaatsen, double schuif = 0);
 
+    // Whether a box is on the paper and free of every text, of the pipe
+    // and of the lines a text must not touch.
     bool vrij(const Vak &vak) const;
 
   private:
+    // A line a text keeps its room from: a piece of the pipe, or a line
+    // over or under it.
+    struct Stuk
+    {
+        Punt a, b;
+        double marge;
+    };
+
     bool opHetPapier(const Vak &vak) const;
     bool zetOp(Etiket etiket, double dy);
+    void bijwerken() const;
+    std::pair<std::size_t, std::size_t> rijenVan(double boven, double onder) const;
 
     Tekening &m_tekening;
-    // The boxes of the drawing's texts, measured once each: a run of a
-    // hundred metres has hundreds, and each place tried is held against all.
-    mutable std::vector<Vak> m_vakken;
+    // What a box could touch, by bands of the paper's height: a run of
+    // 150 m has hundreds of pieces and lines, and a label tries hundreds of
+    // places, each held only against what reaches into its own bands. The
+    // texts are measured once each, as they are set.
+    mutable std::vector<std::vector<Vak>> m_teksten;
+    mutable std::vector<std::vector<Stuk>> m_stukken;
+    mutable std::size_t m_tekstenGezien = 0;
+    mutable std::size_t m_lijnenGezien = 0; // paths, lines under and over, all told
 };
 
 // How near a thick line comes to a box: 0 where they meet.

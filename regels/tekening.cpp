@@ -104,8 +104,12 @@ bool Vak::raakt(const Vak &ander) const
 
 Vak Tekst::vak() const
 {
+    return vak(lengte());
+}
+
+Vak Tekst::vak(double lang) const
+{
     const Lettermaat &m = letters();
-    const double lang = m.breedteVan(inhoud) * grootte;
     const double hoog = m.hoogte() * grootte;
     const double stijging = m.stijging * grootte;
     const double begin = anker == Begin ? 0 : anker == Midden ? -lang / 2 : -lang;

@@ -60,6 +60,9 @@ struct Tekst
     // and descent for a line, so that nothing painted in that box runs
     // into another.
     Vak vak() const;
+    // The same for a text as long as lang, measured once.
+    Vak vak(double lang) const;
+    double lengte() const { return letters().breedteVan(inhoud) * grootte; }
     const Lettermaat &letters() const { return maat ? *maat : *dejaVuSans(); }
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <regex>
 #include <sstream>
 
@@ -383,4 +384,61 @@ TEST(Lettermaat, AlleenEenHeleMaatTelt)
           maat("0.5", "0.8 0.9 -0.2"), maat("0.5", "0.8 12 0.2"), maat("0", "0.8 0.9 0.2"),
           maat("0.5", "0.8 0 0"), maat("0.5", "0.8 0.9 0.2 x")})
         EXPECT_FALSE(regels::leesLettermaat(fout)) << fout.substr(fout.size() - 20);
+}
+
+// Whether a box is free, held against every text, piece and line of the
+// drawing: what the placing of labels looks up by bands of height.
+bool vrijBijAlles(const regels::Tekening &t, const regels::Vak &vak)
+{
+    if (vak.links < 0 || vak.boven < 0 || vak.rechts() > t.breedte || vak.onder() > t.hoogte)
+        return false;
+    for (const regels::Tekst &ander : t.teksten)
+        if (vak.raakt(ander.vak()))
+            return false;
+    for (const regels::Pad &pad : t.paden)
+        for (std::size_t i = 1; i < pad.punten.size(); ++i)
+            if (regels::afstand(pad.punten[i - 1], pad.punten[i], vak) <
+                pad.dikte / 2 + regels::etiketRuimte)
+                return false;
+    for (const auto *lijnen : {&t.onder, &t.lijnen})
+        for (const regels::Lijn &lijn : *lijnen)
+            if (lijn.dikte >= 0.3 && regels::afstand(lijn.a, lijn.b, vak) < lijn.dikte / 2)
+                return false;
+    return true;
+}
+
+// The bands give the same answer as holding a box against everything, for
+// boxes of every size anywhere on and off a run of 150 m, a short one and
+// one whose texts are still being set.
+TEST(Etiketten, ZoalsAllesLangsGaan)
+{
+    std::mt19937 toeval(20270105);
+    for (const auto &[hoogte, doorvoeren] : std::vector<std::pair<const char *, const char *>>{
+             {"150000", "2400-2650; 5100-5400; 30000-30300; 60000-60300; 90000-90300"},
+             {"2400", "1500-1700"}}) {
+        const regels::Zoekvraag vraag{45, 150, 400};
+        const auto tabel =
+            regels::kiesSecties(vraag, {false, hoogte, false, "", doorvoeren}, getallen);
+        const auto plan = regels::planVoor(vraag, tabel, 0);
+        ASSERT_TRUE(plan);
+        regels::Tekening t = regels::tekenRun(*plan, getallen, 74, 225);
+        const std::vector<regels::Tekst> teksten = t.teksten;
+        for (const std::size_t gezet : {teksten.size(), teksten.size() / 2}) {
+            t.teksten.assign(teksten.begin(), teksten.begin() + gezet);
+            regels::Etiketten etiketten(t);
+            std::uniform_real_distribution<double> x(-5, t.breedte + 5), y(-5, t.hoogte + 5),
+                breed(0.5, 40), hoog(0.5, 4);
+            int vrij = 0, bezet = 0;
+            for (int i = 0; i < 20000; ++i) {
+                const regels::Vak vak{x(toeval), y(toeval), breed(toeval), hoog(toeval)};
+                const bool verwacht = vrijBijAlles(t, vak);
+                ASSERT_EQ(etiketten.vrij(vak), verwacht)
+                    << hoogte << ": " << vak.links << " " << vak.boven << " " << vak.breedte
+                    << " x " << vak.hoogte;
+                (verwacht ? vrij : bezet)++;
+            }
+            EXPECT_GT(vrij, 1000);
+            EXPECT_GT(bezet, 1000);
+        }
+    }
 }
