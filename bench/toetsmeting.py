@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """One key typed into Doorvoeren in Zoek secties, on the page in headless
-Chromium with its processor slowed 4x, as Lighthouse's phone is: the time
-from the key to the table drawn anew.
+Chromium, without slowdown and with its processor slowed 4x as Lighthouse's
+phone is: the time from the key to the table drawn anew.
 
-The run is the tallest there is, 150 m, at every angle (400 mm at Ø150),
-with six floors. The key that completes the sixth floor plans the whole
-table with all six; Backspace leaves five in force. Medians of RUNS keys of
-each (aim: at most 50 ms). Not a test: it neither passes nor fails.
+Two runs at every angle (400 mm at Ø150): the tallest there is, 150 m with
+six floors, and one of 6 m with two. The key that completes the last floor
+plans the whole table with all of them; Backspace leaves that pair
+unfinished, so that the field does not read and there is no build-up.
+Medians of RUNS keys of each (aim: at most 50 ms at 4x). Not a test: it
+neither passes nor fails.
 
 Run: toetsmeting.py <site folder> [runs]
 """
@@ -26,6 +28,8 @@ from chromium import browser, open_pagina  # noqa: E402
 SITE = sys.argv[1]
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2] else 11
 VLOEREN = '20000-20300; 40000-40250; 75000-75500; 100000-100300; 120000-120250; 140000-140250'
+GEVALLEN = [('150 m, six floors', '150000', VLOEREN),
+                   ('6 m, two floors', '6000', '2400-2650; 5100-5400')]
 
 
 # From each key down on the field to the frame after the page's own input
@@ -47,45 +51,57 @@ def wacht_op_tijden(driver, aantal):
         lambda d: d.execute_script('return window.__tijden.length') >= aantal)
 
 
-def main():
-    server, adres = serveer(SITE)
+def meet(adres, hoogte, vloeren, vertraging):
+    """The key completing the last floor and Backspace after it, RUNS of
+    each, in a browser of its own: the page keeps what was typed."""
     driver = browser('nl-NL')
     try:
-        open_pagina(driver, adres)
-        Select(driver.find_element(By.ID, 'cmbHoek')).select_by_visible_text('45')
-        Select(driver.find_element(By.ID, 'cmbDiameter')).select_by_visible_text('150')
-        driver.find_element(By.ID, 'txtHorVersleping').send_keys('400')
-        driver.find_element(By.ID, 'cmdZoekSecties').click()
-        driver.find_element(By.ID, 'chkAlleHoeken').click()
-        driver.find_element(By.ID, 'txtBeschikbareHoogte').send_keys('150000')
-        veld = driver.find_element(By.ID, 'txtDoorvoeren')
-        veld.send_keys(VLOEREN[:-1])
-        driver.execute_script(STOPWATCH)
-        driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 4})
-        rijen = driver.execute_script(
-            "return document.querySelectorAll('#dlgSecties tbody tr').length")
-        zes, vijf = [], []
-        for i in range(RUNS):
-            veld.send_keys(VLOEREN[-1])
-            wacht_op_tijden(driver, 2 * i + 1)
-            veld.send_keys(Keys.BACKSPACE)
-            wacht_op_tijden(driver, 2 * i + 2)
-        tijden = driver.execute_script('return window.__tijden')
-        zes, vijf = tijden[0::2], tijden[1::2]
-        over = driver.execute_script(
-            "return document.getElementById('txtDoorvoeren').value")
+        return meet_in(driver, adres, hoogte, vloeren, vertraging)
     finally:
         driver.quit()
+
+
+def meet_in(driver, adres, hoogte, vloeren, vertraging):
+    open_pagina(driver, adres)
+    Select(driver.find_element(By.ID, 'cmbHoek')).select_by_visible_text('45')
+    Select(driver.find_element(By.ID, 'cmbDiameter')).select_by_visible_text('150')
+    driver.find_element(By.ID, 'txtHorVersleping').send_keys('400')
+    driver.find_element(By.ID, 'cmdZoekSecties').click()
+    driver.find_element(By.ID, 'chkAlleHoeken').click()
+    driver.find_element(By.ID, 'txtBeschikbareHoogte').send_keys(hoogte)
+    veld = driver.find_element(By.ID, 'txtDoorvoeren')
+    veld.send_keys(vloeren[:-1])
+    driver.execute_script(STOPWATCH)
+    driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': vertraging})
+    rijen = driver.execute_script(
+        "return document.querySelectorAll('#dlgSecties tbody tr').length")
+    for i in range(RUNS):
+        veld.send_keys(vloeren[-1])
+        wacht_op_tijden(driver, 2 * i + 1)
+        veld.send_keys(Keys.BACKSPACE)
+        wacht_op_tijden(driver, 2 * i + 2)
+    tijden = driver.execute_script('return window.__tijden')
+    over = driver.execute_script("return document.getElementById('txtDoorvoeren').value")
+    if over != vloeren[:-1]:
+        print(f'(the field ended as "{over}")')
+    return rijen, tijden[0::2], tijden[1::2]
+
+
+def main():
+    server, adres = serveer(SITE)
+    try:
+        uitkomsten = [(naam, vertraging, *meet(adres, hoogte, vloeren, vertraging))
+                      for naam, hoogte, vloeren in GEVALLEN for vertraging in (1, 4)]
+    finally:
         server.shutdown()
 
-    print(f'one key into Doorvoeren, 150 m, {rijen} rows at every angle (400 mm, Ø150), '
-          f'CPU 4x slower, median of {RUNS} keys:')
-    print(f'{"the key completing six floors":36}{statistics.median(zes):>8.1f} ms'
-          f'   (aim: at most 50 ms; slowest {max(zes):.1f})')
-    print(f'{"Backspace, five floors in force":36}{statistics.median(vijf):>8.1f} ms'
-          f'   (slowest {max(vijf):.1f})')
-    if over != VLOEREN[:-1]:
-        print(f'(the field ended as "{over}")')
+    print(f'one key into Doorvoeren at every angle (400 mm, Ø150), median of {RUNS} keys '
+          '(aim: at most 50 ms at 4x):')
+    print(f'{"":24}{"CPU":>5}{"rows":>6}{"last floor":>13}{"slowest":>10}'
+          f'{"Backspace":>12}{"slowest":>10}')
+    for naam, vertraging, rijen, vol, half in uitkomsten:
+        print(f'{naam:24}{vertraging:>4}x{rijen:>6}{statistics.median(vol):>10.1f} ms'
+              f'{max(vol):>7.1f} ms{statistics.median(half):>9.1f} ms{max(half):>7.1f} ms')
 
 
 if __name__ == '__main__':
