@@ -4,7 +4,6 @@
 #include "naden.h"
 
 #include <memory>
-
 #include <string>
 #include <vector>
 
