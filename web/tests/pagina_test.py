@@ -1317,49 +1317,12 @@ class PlanOpPapier(Keuze):
             self.assertIn(f'pagina {nummer} van {aantal}', pagina)
             self.assertIn('Fam. "Jansen" \\ 2 \u2013 Versleping: plan', pagina)
 
-# Each text of a drawing as the browser drew it: its getBBox(), turned as
-# the text is, held against every other text, the drawing's edge and every
-# stroke of the pipe (sampled inside the box, a tenth of a millimetre in).
-LABELS_GETEKEND = """
-const getoond = document.querySelector(arguments[0] + ' svg');
-if (!getoond) return ['no drawing'];
-// The printed one is laid out only in print: the same SVG, measured where
-// the screen lays it out.
-const svg = arguments[1] ? document.body.appendChild(getoond.cloneNode(true)) : getoond;
-try {
-const [, , breedte, hoogte] = svg.getAttribute('viewBox').split(' ').map(Number);
-const vakken = [...svg.querySelectorAll('text')].map((t) => {
-  const b = t.getBBox();
-  const m = t.transform.baseVal.consolidate()?.matrix ?? new DOMMatrix();
-  const p = [[b.x, b.y], [b.x + b.width, b.y], [b.x, b.y + b.height],
-             [b.x + b.width, b.y + b.height]].map(([x, y]) => new DOMPoint(x, y).matrixTransform(m));
-  const xs = p.map((q) => q.x), ys = p.map((q) => q.y);
-  return { tekst: t.textContent, x0: Math.min(...xs), x1: Math.max(...xs),
-           y0: Math.min(...ys), y1: Math.max(...ys) };
-});
-if (vakken.some((v) => v.x1 === v.x0 || v.y1 === v.y0)) return ['not laid out'];
-const buis = [...svg.querySelectorAll('path[stroke-linejoin]')];
-const fouten = [];
-if (vakken.length < 4 || !buis.length) fouten.push(`${vakken.length} texts, ${buis.length} pipes`);
-const rand = 0.1;
-vakken.forEach((v, i) => {
-  if (v.x0 < -rand || v.y0 < -rand || v.x1 > breedte + rand || v.y1 > hoogte + rand)
-    fouten.push(`${v.tekst} past the edge`);
-  for (const w of vakken.slice(0, i))
-    if (v.x0 + rand < w.x1 && w.x0 < v.x1 - rand && v.y0 + rand < w.y1 && w.y0 < v.y1 - rand)
-      fouten.push(`${v.tekst} over ${w.tekst}`);
-  for (let x = v.x0 + rand; x <= v.x1 - rand; x += 0.2)
-    for (let y = v.y0 + rand; y <= v.y1 - rand; y += 0.2)
-      if (buis.some((pad) => pad.isPointInStroke(new DOMPoint(x, y)))) {
-        fouten.push(`${v.tekst} on the pipe`);
-        x = y = Infinity;
-      }
-});
-return fouten;
-} finally {
-  if (svg !== getoond) svg.remove();
-}
-"""
+# What is wrong with a drawing's labels as the browser drew them (see
+# labels.mjs, which the tests in the other engines run too).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'labels.mjs'),
+          encoding='utf-8') as bron:
+    LABELS_GETEKEND = ('return (' + bron.read().split('export ', 1)[1] +
+                       ').apply(null, arguments);')
 
 # The drawings the rules' own test draws, in the page's diameters, and 150 m
 # with six floors.

@@ -6,6 +6,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { chromium, firefox, webkit } from './browsers.mjs';
 import { startServer } from './server.mjs';
+import { labelsGetekend } from '../labels.mjs';
 
 const SITE = process.env.VERSLEPING_SITE;
 
@@ -163,5 +164,28 @@ for (const [motor, start] of [['Chromium', chromium], ['Firefox', firefox], ['We
         '1280 x 720');
     });
 
+    // Each label as this engine draws it, in its own face: none over another
+    // or the pipe, none past the drawing's edge, on a phone and a laptop.
+    for (const [breed, hoog] of [[360, 640], [1280, 720]]) {
+      test(`the run's labels free at ${breed} x ${hoog}`, async () => {
+        for (const [hoogte, doorvoeren] of [['2400', '1500-1700'],
+          ['150000', '2400-2650; 5100-5400; 30000-30300; 60000-60300; 90000-90300; 120000-120300']]) {
+          await zoekSecties(browser, server, [breed, hoog], '150', '400');
+          await browser.typ('txtBeschikbareHoogte', hoogte);
+          await browser.typ('txtDoorvoeren', doorvoeren);
+          let fouten = ['not laid out'];
+          const naam = `beschikbaar ${hoogte} mm`;
+          for (let keer = 0; keer < 40; ++keer) {
+            await browser.js(geschilderd);
+            const { teksten } = await browser.js(getekend);
+            fouten = teksten.includes(naam) ? await browser.js(labelsGetekend, '#picOpbouw', false)
+              : [`no "${naam}"`];
+            if (fouten[0] !== 'not laid out' && !fouten[0]?.startsWith('no "'))
+              break;
+          }
+          assert.deepEqual(fouten, [], `${hoogte} ${doorvoeren}`);
+        }
+      });
+    }
   });
 }
