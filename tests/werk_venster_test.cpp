@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <cstring>
 
@@ -365,7 +366,24 @@ class WerkVensterTest : public MetVenster
         webadresVoorDezeStart(QString());
         metJob([](dlgSecties *dialoog) {
             QVERIFY(!dialoog->findChild<QPushButton *>("cmdKoppeling")->isEnabled());
-            QVERIFY(dialoog->findChild<QLabel *>("lblWebadres")->isVisible());
+            const QLabel *regel = dialoog->findChild<QLabel *>("lblWebadres");
+            QVERIFY(regel->isVisible());
+            // The option is never broken at its dashes, at any width.
+            for (int breedte = 120; breedte <= 700; breedte += 7) {
+                QTextLayout opmaak(regel->text(), regel->font());
+                opmaak.beginLayout();
+                for (QTextLine lijn = opmaak.createLine(); lijn.isValid();
+                     lijn = opmaak.createLine())
+                    lijn.setLineWidth(breedte);
+                opmaak.endLayout();
+                for (int i = 0; i < opmaak.lineCount(); ++i) {
+                    const QTextLine lijn = opmaak.lineAt(i);
+                    const QString stuk =
+                        regel->text().mid(lijn.textStart(), lijn.textLength()).trimmed();
+                    QVERIFY2(!stuk.endsWith('-'),
+                             qPrintable(QString::number(breedte) + ": " + stuk));
+                }
+            }
         });
         webadresVoorDezeStart(QStringLiteral("https://example.nl/versleping/"));
         QString koppeling;

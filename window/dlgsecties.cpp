@@ -140,7 +140,11 @@ void dlgSecties::maakWerkknoppen()
     for (QPushButton *knop : {cmdWerkOpenen, cmdWerkOpslaan, cmdKoppeling, cmdWebadres})
         knop->setAutoDefault(false);
     lblWebadres = regel(this, "lblWebadres");
-    lblWebadres->setText(QString::fromUtf8(geenWebadres));
+    // The option whole on its line: broken after its dashes, it read as
+    // "--" and "webadres URL".
+    lblWebadres->setText(QString::fromUtf8(geenWebadres)
+                             .replace(QStringLiteral("--webadres URL"),
+                                      QStringLiteral("-\u2060-\u2060webadres\u00a0URL")));
     connect(cmdWerkOpenen, &QPushButton::clicked, this, &dlgSecties::werkOpenen);
     connect(cmdWerkOpslaan, &QPushButton::clicked, this, [this] { emit werkOpslaan(false); });
     connect(cmdKoppeling, &QPushButton::clicked, this, &dlgSecties::kopieerKoppeling);
