@@ -61,16 +61,16 @@ double Lettermaat::breedteVan(const std::string &tekst) const
     return em;
 }
 
-std::shared_ptr<const Lettermaat> dejaVuSans()
+const std::shared_ptr<const Lettermaat> &dejaVuSans()
 {
-    static const auto maat = [] {
+    static const std::shared_ptr<const Lettermaat> maat = [] {
         auto m = std::make_shared<Lettermaat>();
         for (char32_t c = Lettermaat::eerste; c <= Lettermaat::laatste; ++c)
             m->breedte[c - Lettermaat::eerste] = dejaVuBreedte(c);
         m->anders = 0.838; // U+00D7, the widest of andereLetters
         m->stijging = 0.928;
         m->daling = 0.236;
-        return std::shared_ptr<const Lettermaat>(m);
+        return m;
     }();
     return maat;
 }

@@ -33,7 +33,7 @@ inline const std::u32string andereLetters = U"\u00d8\u00b0\u00b2\u00d7\u2013\u22
 
 // DejaVu Sans, the widest of the sans-serif faces a system falls back on:
 // for a drawing made where no font draws it.
-std::shared_ptr<const Lettermaat> dejaVuSans();
+const std::shared_ptr<const Lettermaat> &dejaVuSans();
 
 // A face measured by a front end, as a text of numbers in em with a point
 // for the decimals: the advance of each printable ASCII letter in order,

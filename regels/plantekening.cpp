@@ -119,7 +119,7 @@ std::vector<Etiket> maat(Tekening &t, Punt a, Punt b, const std::string &inhoud)
         plaatsen = {
             {tekst(t, {midden.x, midden.y - 1}, inhoud, Tekst::Midden), 1, 40},
             {tekst(t, {midden.x, midden.y + 1 + stijging(t)}, inhoud, Tekst::Midden), 1, 40}};
-    const bool past = std::hypot(a.x - b.x, a.y - b.y) > t.maat->breedteVan(inhoud) * letter + 1;
+    const bool past = std::hypot(a.x - b.x, a.y - b.y) > eind.tekst.lengte() + 1;
     plaatsen.insert(past ? plaatsen.end() : plaatsen.begin(), eind);
     return plaatsen;
 }

@@ -45,11 +45,12 @@ export function lettermaat(familie = 'sans-serif') {
   const breedte = (tekst) => context.measureText(tekst).width / GROOTTE;
   const ascii = Array.from({ length: 95 }, (_, i) => breedte(String.fromCharCode(32 + i)));
   const anders = Math.max(...Array.from(ANDERE, breedte));
-  const regel = context.measureText('0');
-  const { stijging, daling } = svgHoogte(familie) ?? {
-    stijging: regel.fontBoundingBoxAscent / GROOTTE,
-    daling: regel.fontBoundingBoxDescent / GROOTTE,
+  const lijn = () => {
+    const regel = context.measureText('0');
+    return { stijging: regel.fontBoundingBoxAscent / GROOTTE,
+      daling: regel.fontBoundingBoxDescent / GROOTTE };
   };
+  const { stijging, daling } = svgHoogte(familie) ?? lijn();
   if (!(stijging > 0) || !(daling >= 0)) return null;
   return [...ascii, anders, stijging, daling]
     .map((em) => em.toFixed(5)).join(' ');
